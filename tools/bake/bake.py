@@ -8,6 +8,7 @@ import sys
 from pathlib import Path
 
 from art import bake_art
+from audio import bake_audio
 from jobs import BakeError, Oven
 from rigs import bake_rigs
 
@@ -21,7 +22,8 @@ def bake(out_dir):
     oven = Oven(out_dir, Path(os.environ.get("MOLARKIT_BAKE_CACHE", PROJECT / "build" / "bake-cache")))
     try:
         sprites = bake_art(oven, ASSETS / "art")
-        catalogue = {"sprites": sprites, "rigs": bake_rigs(oven, ASSETS / "rigs", sprites), "audio": {}}
+        rigs = bake_rigs(oven, ASSETS / "rigs", sprites)
+        catalogue = {"sprites": sprites, "rigs": rigs, "audio": bake_audio(oven, ASSETS)}
     except BakeError as error:
         sys.exit(f"bake: {error}")
     oven.copy("font.ttf", FONT)
