@@ -1,0 +1,49 @@
+#include "game/data/debug_mode.h"
+
+#include "base/keep_first.h"
+#include "engine/storage/preferences.h"
+
+namespace molarkit {
+namespace {
+
+constexpr const char* kKey = "DebugModeIsOn";
+
+}  // namespace
+
+bool DebugMode::IsOn() { return Preferences::GetInt(kKey) == 1; }
+
+void DebugMode::SetIsOn(bool on) {
+  if (!on && instance) instance->count_ = 0;
+  Preferences::SetInt(kKey, on);
+  Preferences::Flush();
+  Log::Info("Debug mode is {}", on ? "ON" : "OFF");
+  OnChanged.Emit(on);
+}
+
+void DebugMode::SetCount(int count) {
+  if (!instance) return;
+  instance->count_ = count;
+  if (count == kUnlockTaps) {
+    SetIsOn(true);
+    Log::Info("Debug mode is ON");
+  } else if (count > kUnlockTaps) {
+    SetIsOn(false);
+  }
+}
+
+void DebugMode::ShowHideButtons(std::string_view buttonName, bool active) {
+  Node& panel = GetNode().Child(0);
+  for (Node* button : panel.Children()) {
+    if (button->name != buttonName) button->SetActive(active);
+  }
+}
+
+void DebugMode::OnCreate() { KeepFirst(instance, *this); }
+
+void DebugMode::OnStart() { OnChanged.Emit(IsOn()); }
+
+void DebugModeListenner::OnCreate() {
+  DebugMode::OnChanged.Connect(*this, [this](bool isOn) { DebugModeOnChanged(isOn); });
+}
+
+}  // namespace molarkit

@@ -1,0 +1,35 @@
+#include "platform/local/local_device.h"
+
+#include <cstdlib>
+
+#include "engine/core/application.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/storage/files.h"
+#include "platform/local/local_backend.h"
+
+namespace molarkit::platform {
+
+bool LocalDevice::IsOnline() const { return !LocalBackend::Get().offline; }
+
+std::string LocalDevice::UniqueId() {
+  constexpr size_t kDigits = 32;
+  const std::string path = Files::InDataDir("device-id");
+  if (const auto stored = Files::Read(path, kDigits)) return *stored;
+  std::string id;
+  while (id.size() < kDigits) id += fmt::format("{:x}", Random::Int(0, 16));
+  Files::WriteAtomically(path, id);
+  return id;
+}
+
+std::string LocalDevice::DesktopDir() const {
+  const char* home = std::getenv("HOME");
+  const std::string desktop = home ? std::string(home) + "/Desktop" : "";
+  return Files::Exists(desktop) ? desktop : Application::DataDir();
+}
+
+void LocalDevice::Vibrate() { Log::Info("Vibrate"); }
+
+void LocalDevice::OpenUrl(const std::string& url) { Log::Info("OpenUrl: {}", url); }
+
+}  // namespace molarkit::platform

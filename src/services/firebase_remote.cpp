@@ -1,0 +1,93 @@
+#include "services/firebase_remote.h"
+
+#include <stdexcept>
+
+#include "engine/core/log.h"
+#include "game/data/data_manager.h"
+#include "services/firebase_manager.h"
+
+namespace molarkit::FirebaseRemote {
+namespace {
+
+struct Binding {
+  std::string key;
+  std::function<platform::RemoteDefault(GameConfig&)> current;
+  std::function<void(GameConfig&)> applyRemote;
+};
+
+bool Remote(const std::string& key, bool current) { return FirebaseManager::RemoteGetValueBoolean(key, current); }
+int Remote(const std::string& key, int current) { return FirebaseManager::RemoteGetValueInt(key, current); }
+float Remote(const std::string& key, float current) { return FirebaseManager::RemoteGetValueFloat(key, current); }
+std::string Remote(const std::string& key, const std::string& current) {
+  return FirebaseManager::RemoteGetValueString(key, current);
+}
+
+Binding Bind(const std::string& key, auto get, auto set) {
+  return {key, [get](GameConfig& config) { return std::invoke(get, config); },
+          [key, get, set](GameConfig& config) { std::invoke(set, config, Remote(key, std::invoke(get, config))); }};
+}
+
+Binding Bind(const std::string& key, auto field) {
+  return Bind(key, field, [field](GameConfig& config, auto value) { config.*field = value; });
+}
+
+std::vector<Binding> Bindings() {
+  return {
+      Bind("bundleVersion", &GameConfig::bundleVersion),
+      Bind("forceVersion", &GameConfig::forceVersion),
+      Bind("inAppUpdate", &GameConfig::inAppUpdate),
+      Bind("FTUE_Play", &GameConfig::FTUE_Play),
+      Bind("FTUE_Character", &GameConfig::FTUE_Character),
+      Bind("FTUE_CharacterSelect", &GameConfig::FTUE_CharacterSelect),
+      Bind("FTUE_Level", &GameConfig::FTUE_Level),
+      Bind("FTUE_LevelVariant", &GameConfig::FTUE_LevelVariant),
+      Bind("timePlayToShowAd", &GameConfig::timePlayToShowAd),
+      Bind("timePlayToShowAdReduce", &GameConfig::timePlayToShowAdReduce),
+      Bind("timePlayToShowOpenAd", &GameConfig::timePlayToShowOpenAd),
+      Bind("timeToWaitOpenAd", &GameConfig::timeToWaitOpenAd),
+      Bind("adShowInterFTUE", &GameConfig::adShowInterFTUE),
+      Bind("adShowFromLevel", &GameConfig::adShowFromLevel, &GameConfig::SetAdShowFromLevel),
+      Bind("adInterOnStart", &GameConfig::adInterOnStart),
+      Bind("adInterOnComplete", &GameConfig::adInterOnComplete),
+      Bind("adUseNative", &GameConfig::adUseNative),
+      Bind("adUseNativeTimeReLoad", &GameConfig::adUseNativeTimeReLoad, &GameConfig::SetAdUseNativeTimeReLoad),
+      Bind("adUseNativeBannerSwitch", &GameConfig::adUseNativeBannerSwitch, &GameConfig::SetAdUseNativeBannerSwitch),
+      Bind("adUseBannerTimeReLoad", &GameConfig::adUseBannerTimeReLoad, &GameConfig::SetAdUseBannerTimeReLoad),
+      Bind("adUseBannerSwitch", &GameConfig::adUseBannerSwitch, &GameConfig::SetAdUseBannerSwitch),
+      Bind("adUseInPlay", &GameConfig::adUseInPlay),
+      Bind("forceInterToReward", &GameConfig::forceInterToReward),
+      Bind("rewardLevel", &GameConfig::rewardLevel, &GameConfig::SetRewardLevel),
+      Bind("rewardByAd", &GameConfig::rewardByAd, &GameConfig::SetRewardByAd),
+      Bind("rewardLevelScale", &GameConfig::rewardLevelScale, &GameConfig::SetRewardLevelScale),
+      Bind("adShowMrecOpenFTUE", &GameConfig::adShowMrecOpenFTUE),
+  };
+}
+
+GameConfig& LiveConfig() {
+  if (!DataManager::GameConfig())
+    throw std::logic_error("FirebaseRemote needs the data: run DataManager::DOLoad first");
+  return *DataManager::GameConfig();
+}
+
+void Apply(FirebaseStatus outcome) {
+  if (outcome != FirebaseStatus::Success) return;
+  try {
+    for (const Binding& binding : Bindings()) binding.applyRemote(LiveConfig());
+    DataManager::Save();
+  } catch (const std::exception& failure) {
+    Log::Exception("FirebaseRemote", failure);
+  }
+  FirebaseManager::LogStatus();
+}
+
+}  // namespace
+
+Routine Init() {
+  platform::RemoteDefaults defaults;
+  for (const Binding& binding : Bindings()) defaults.emplace_back(binding.key, binding.current(LiveConfig()));
+  co_await FirebaseManager::DoCheckStatus(std::move(defaults));
+}
+
+Routine Get() { return FirebaseManager::DoFetchRemoteData(Apply); }
+
+}  // namespace molarkit::FirebaseRemote
