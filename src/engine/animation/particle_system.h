@@ -80,7 +80,7 @@ class ParticleSystem final : public Renderer {
 
   ParticleOptions options;
 
-  /// Starts emitting. No effect while it is playing, or on a system that is not live.
+  /// Starts emitting, as soon as it is live. No effect while it is playing.
   void Play();
   /// Removes all particles and starts anew.
   void Restart();
@@ -110,6 +110,7 @@ class ParticleSystem final : public Renderer {
   std::vector<Particle> particles_;
   float lapTime_ = 0;
   float owed_ = 0;  ///< The fraction of a particle that `rate` has made due.
+  bool burstIsDue_ = false;
   bool emitting_ = false;
   bool playing_ = false;
 };

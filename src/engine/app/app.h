@@ -10,6 +10,7 @@ union SDL_Event;
 namespace molarkit {
 
 class AudioDevice;
+class WindowInput;
 
 struct AppOptions {
   /// An empty data folder stands for the user's own.
@@ -34,6 +35,7 @@ class App {
   Engine engine_;
   std::unique_ptr<Display> display_;
   std::unique_ptr<AudioDevice> audio_;
+  std::unique_ptr<WindowInput> input_;
 };
 
 }  // namespace molarkit

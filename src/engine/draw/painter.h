@@ -55,10 +55,13 @@ class Painter {
   bool Shows(const Affine& toWorld, const Rect& rect, Color color) const;
   Color Faded(Color color) const { return color.WithAlpha(color.a * opacities_.back()); }
   /// Makes `sprite` the picture of the shapes that follow, when one of its units is `stretch` local units long.
-  void Use(const Sprite& sprite, const Affine& toWorld, Vec2 stretch, Color color);
+  /// False when it cannot be drawn.
+  bool Use(const Sprite& sprite, const Affine& toWorld, Vec2 stretch, Color color);
   void DrawSliced(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color, float unit);
   void DrawTiled(const Sprite& sprite, const Affine& toWorld, const Rect& rect, Color color, float unit);
+  /// `part` is the share of the picture that is shown, from its lower left.
   void AddQuad(const Affine& toWorld, const Rect& rect, const Rect& part, Color color);
+  int AddCorner(Vec2 worldPoint, Vec2 inPicture, Color color);
   void ApplyClip();
 
   Graphics& graphics_;

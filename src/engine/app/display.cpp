@@ -1,0 +1,155 @@
+#include "engine/app/display.h"
+
+#include <stdexcept>
+
+#include <SDL_image.h>
+
+#include "engine/core/log.h"
+#include "engine/core/screen.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/graphics.h"
+#include "engine/draw/passes.h"
+
+namespace molarkit {
+namespace {
+
+constexpr Vec2i kSmallestWindow{320, 180};
+constexpr const char* kNoDisplay = "cannot open a window";
+
+/// Without a desktop SDL falls back on a driver whose windows nobody sees. That is only of use when it was asked for.
+bool FellBackOnNoDisplay() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return (driver == "offscreen" || driver == "dummy") && !(asked && *asked);
+}
+
+SDL_Window* OpenWindow(const DisplayOptions& options) {
+  if (FellBackOnNoDisplay()) throw std::runtime_error(std::string(kNoDisplay) + ": there is no display");
+  Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // An offscreen window cannot be resized, so it is only a token and the frames go to a texture.
+  const Vec2i size = options.offscreen ? Vec2i(1) : Screen::Size();
+  return OrThrow(
+      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags),
+      kNoDisplay);
+}
+
+}  // namespace
+
+struct Display::Parts {
+  explicit Parts(const DisplayOptions& options)
+      : offscreen(options.offscreen),
+        window(OpenWindow(options)),
+        renderer(OrThrow(SDL_CreateRenderer(window.get(), -1, options.offscreen ? 0 : SDL_RENDERER_PRESENTVSYNC),
+                         "cannot draw")) {}
+
+  Texture MakeTarget(Vec2i size) const {
+    return Texture(
+        OrThrow(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y),
+                "cannot make a picture of that size"));
+  }
+
+  /// Into the window when `target` is null.
+  void DrawFrame(SDL_Texture* target, const ScreenshotOptions& options, bool still) {
+    const Color background = Camera::Main() ? Camera::Main()->background : Color::Hex(0x000000);
+    SDL_SetRenderTarget(renderer.get(), target);
+    graphics.BeginFrame(Screen::Size() * options.upscale,
+                        options.transparent ? Color{0, 0, 0, 0} : background.WithAlpha(1), still);
+    DrawWorld(graphics);
+    if (options.overlays) DrawOverlays(graphics);
+    graphics.EndFrame();
+  }
+
+  bool offscreen;
+  SdlSubsystem video{SDL_INIT_VIDEO, kNoDisplay};
+  Owned<SDL_Window, SDL_DestroyWindow> window;
+  Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+  Graphics graphics{*renderer};
+  /// Null when the frames go to the window.
+  Texture offscreenFrame;
+  Vec2i offscreenSize{0};
+};
+
+Display::Display(const DisplayOptions& options) {
+  if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+  parts_ = std::make_unique<Parts>(options);
+  if (options.offscreen) {
+    Resize(Screen::Size());
+    return;
+  }
+  SDL_SetWindowMinimumSize(parts_->window.get(), kSmallestWindow.x, kSmallestWindow.y);
+  if (const Sprite* icon = Sprite::Find(options.icon)) {
+    constexpr float kIconPixels = 128;
+    const int level = SpriteTextures::LevelFor(*icon, kIconPixels / icon->Bounds().size);
+    SDL_SetWindowIcon(parts_->window.get(), LoadPng(icon->File(level)).get());
+  }
+  FitScreenToWindow();
+}
+
+Display::~Display() = default;
+
+void Display::Draw() {
+  for (const auto& [path, options] : Screenshots::TakeRequests()) {
+    try {
+      Screenshot(path, options);
+    } catch (const std::runtime_error& error) {
+      Log::Error("{}", error.what());
+    }
+  }
+  if (parts_->offscreen && parts_->offscreenSize != Screen::Size()) Resize(Screen::Size());
+  parts_->DrawFrame(parts_->offscreenFrame.get(), {}, /*still=*/false);
+  if (parts_->offscreen) {
+    // Nothing else would keep unfinished frames from piling up.
+    WaitUntilDrawn();
+  } else {
+    SDL_RenderPresent(parts_->renderer.get());
+  }
+}
+
+void Display::WaitUntilDrawn() {
+  const SDL_Rect corner{0, 0, 1, 1};
+  Uint32 pixel = 0;
+  SDL_RenderReadPixels(parts_->renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+void Display::Screenshot(const std::string& path, const ScreenshotOptions& options) {
+  const std::string failure = "cannot save " + path;
+  const Vec2i size = Screen::Size() * options.upscale;
+  const Texture target = parts_->MakeTarget(size);
+  const Surface picture(
+      OrThrow(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888), failure));
+
+  parts_->DrawFrame(target.get(), options, /*still=*/true);
+  if (SDL_RenderReadPixels(parts_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels,
+                           picture->pitch)) {
+    ThrowSdlError(failure);
+  }
+  Batch::Unpremultiply(*picture);
+  if (IMG_SavePNG(picture.get(), path.c_str()) != 0) ThrowSdlError(failure);
+}
+
+void Display::Resize(Vec2i size) {
+  if (!parts_->offscreen) {
+    SDL_SetWindowSize(parts_->window.get(), size.x, size.y);
+    return FitScreenToWindow();
+  }
+  if (size != Screen::Size()) Screen::Resize(size);
+  parts_->offscreenFrame = parts_->MakeTarget(Screen::Size());
+  parts_->offscreenSize = Screen::Size();
+}
+
+void Display::FitScreenToWindow() {
+  if (parts_->offscreen) return;
+  Vec2i size(0);
+  SDL_GetRendererOutputSize(parts_->renderer.get(), &size.x, &size.y);
+  if (size != Screen::Size()) Screen::Resize(size);
+}
+
+Vec2i Display::WindowSize() const {
+  Vec2i size = Screen::Size();
+  if (!parts_->offscreen) SDL_GetWindowSize(parts_->window.get(), &size.x, &size.y);
+  return size;
+}
+
+}  // namespace molarkit

@@ -1,0 +1,26 @@
+#include "engine/app/screen_size.h"
+
+#include <charconv>
+
+namespace molarkit {
+namespace {
+
+std::optional<int> ParseSide(std::string_view text) {
+  constexpr int kLongestSide = 8192;
+  int side = 0;
+  const char* end = text.data() + text.size();
+  if (std::from_chars(text.data(), end, side).ptr != end || side < 1 || side > kLongestSide) return std::nullopt;
+  return side;
+}
+
+}  // namespace
+
+std::optional<Vec2i> ParseScreenSize(std::string_view text) {
+  const size_t cross = text.find('x');
+  if (cross == text.npos) return std::nullopt;
+  const auto width = ParseSide(text.substr(0, cross)), height = ParseSide(text.substr(cross + 1));
+  if (!width || !height) return std::nullopt;
+  return Vec2i(*width, *height);
+}
+
+}  // namespace molarkit

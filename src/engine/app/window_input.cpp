@@ -1,0 +1,65 @@
+#include "engine/app/window_input.h"
+
+#include "engine/core/screen.h"
+
+namespace molarkit {
+namespace {
+
+using Type = PointerEvent::Type;
+
+/// A finger on a track pad moves the mouse, and is no touch of the screen.
+bool IsOnScreen(const SDL_TouchFingerEvent& finger) {
+  return finger.touchId != SDL_MOUSE_TOUCHID && SDL_GetTouchDeviceType(finger.touchId) <= SDL_TOUCH_DEVICE_DIRECT;
+}
+
+void ReportKey(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return;
+  if (key.keysym.sym == SDLK_SPACE) Input::FeedKey(Key::Space, key.state == SDL_PRESSED);
+  if (key.keysym.sym == SDLK_s) Input::FeedKey(Key::S, key.state == SDL_PRESSED);
+}
+
+}  // namespace
+
+void WindowInput::Handle(const SDL_Event& event, Vec2i windowSize) {
+  const auto fromMouse = [&](Type type, const auto& mouse) {
+    if (mouse.which != SDL_TOUCH_MOUSEID) Report(kMouse, type, Vec2(mouse.x, mouse.y) / Vec2(windowSize));
+  };
+  const auto fromFinger = [&](Type type) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    if (IsOnScreen(finger)) Report({finger.touchId, finger.fingerId}, type, {finger.x, finger.y});
+  };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return fromMouse(event.type == SDL_MOUSEBUTTONDOWN ? Type::Down : Type::Up, event.button);
+    case SDL_MOUSEMOTION:
+      return fromMouse(Type::Move, event.motion);
+    case SDL_FINGERDOWN:
+      return fromFinger(Type::Down);
+    case SDL_FINGERMOTION:
+      return fromFinger(Type::Move);
+    case SDL_FINGERUP:
+      return fromFinger(Type::Up);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      return ReportKey(event.key);
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Cancel();
+  }
+}
+
+void WindowInput::Cancel() {
+  if (holder_) Input::Feed({Type::Cancel});
+  holder_.reset();
+}
+
+void WindowInput::Report(Holder from, Type type, Vec2 place) {
+  if (type == Type::Down && !holder_) holder_ = from;
+  const bool hovers = !holder_ && from == kMouse && type == Type::Move;
+  if (holder_ != from && !hovers) return;
+  if (type == Type::Up) holder_.reset();
+  Input::Feed({type, Vec2(place.x, 1 - place.y) * Vec2(Screen::Size())});
+}
+
+}  // namespace molarkit
