@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/draw/overlay.h"
+
+namespace molarkit {
+
+/// The top of a tree of UI. Its rectangle always covers the screen. All under it, renderers included, is drawn in tree
+/// order, and its widgets take the finger in the reverse order.
+class Canvas final : public Overlay {
+ public:
+  /// The canvas's size on a screen of this shape. One unit is then one pixel of a drawing.
+  static constexpr Vec2 kReferenceSize{1600, 900};
+
+  /// On other screens, a match of 0 keeps the reference width and 1 the height.
+  float Match() const { return match_; }
+  void SetMatch(float match);
+
+  void Draw(Painter& painter) override;
+  void HitTest(Vec2 worldPoint, std::vector<Node*>& hits) override;
+
+ private:
+  void OnCreate() override { FitToScreen(); }
+  void OnLayout() override;
+  void FitToScreen();
+
+  float match_ = 1;
+  Vec2i screenSize_{0};
+};
+
+}  // namespace molarkit

@@ -1,0 +1,93 @@
+#include "game/ui/end_game_panel.h"
+
+#include "engine/core/numbers.h"
+#include "engine/core/random.h"
+#include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/data/player_data.h"
+#include "game/data/real_time_data.h"
+#include "game/ui/click.h"
+#include "game/ui/level_exit.h"
+
+namespace molarkit {
+namespace {
+
+constexpr float kAppearSeconds = 0.3f;
+/// The time bar is full with this much left.
+constexpr float kBarSeconds = 150;
+constexpr int kRewardPerStar = 5;
+constexpr float kEarliestReveal = 3, kLatestReveal = 6;
+constexpr float kReturnDelay = 9;
+
+}  // namespace
+
+void EndGamePanel::OnCreate() {
+  backdropOpacity_ = bg->color.a;
+  noThanksBtn->onClick.Connect(*this, [this] {
+    PlayClick();
+    AddStar(originalStar_);
+  });
+}
+
+void EndGamePanel::OnEnable() {
+  // The ways out come first: whatever fails below, the player is not left on this screen.
+  activeNoThanksCo_ = StartRoutine(RevealNoThanks());
+  autoBackCor_ = StartRoutine(ReturnByItself());
+
+  AwardStars();
+  ShowTimeLeft();
+  Appear();
+  LogLevelWon(originalStar_);
+}
+
+void EndGamePanel::AwardStars() {
+  originalStar_ = StarsFor(RealTimeData::CompleteLevelTime);
+  PlayerData::SetStarAmount(SaturatingAdd(PlayerData::StarAmount(), originalStar_));
+  for (int i = 0; i < starTf->ChildCount(); ++i) starTf->Child(i).SetActive(i < originalStar_);
+  rewardTxt->SetText(fmt::format("Watch +{0}", kRewardPerStar * originalStar_));
+  curStarTxt->SetText(std::to_string(PlayerData::StarAmount()));
+}
+
+void EndGamePanel::ShowTimeLeft() {
+  const int seconds = RealTimeData::CompleteLevelTime;
+  finishTimeTxt->SetText(fmt::format("{}.00", seconds));
+  process->fillAmount = static_cast<float>(seconds) / kBarSeconds;
+  fill->SetActive(seconds > 0);
+}
+
+void EndGamePanel::Appear() {
+  bg->color.a = 0;
+  tween::Fade(*bg, backdropOpacity_, kAppearSeconds);
+  tween::Scale(wellDone->SetLocalScale(0), 1, kAppearSeconds);
+}
+
+Routine EndGamePanel::RevealNoThanks() {
+  noThanksBtn->GetNode().SetActive(false);
+  co_await Seconds(Random::Real(kEarliestReveal, kLatestReveal));
+  noThanksBtn->GetNode().SetActive(true);
+  noThanksBtn->interactable = true;
+}
+
+Routine EndGamePanel::ReturnByItself() {
+  co_await Seconds(kReturnDelay);
+  AddStar(originalStar_);
+}
+
+void EndGamePanel::AddStar(int /*starAmount*/) {
+  autoBackCor_.Stop();
+  noThanksBtn->interactable = false;
+  Back();
+}
+
+void EndGamePanel::Back() {
+  activeNoThanksCo_.Stop();
+  const auto hide = [this] {
+    noThanksBtn->GetNode().SetActive(false);
+    GetNode().SetActive(false);
+  };
+  GoHome(WhileAlive(*this, hide), [] { RealTimeData::IsShowingEndGamePanel = false; });
+}
+
+}  // namespace molarkit
