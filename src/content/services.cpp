@@ -4,6 +4,7 @@
 
 #include "base/game_state.h"
 #include "base/string_extend.h"
+#include "content/theme_folders.h"
 #include "engine/audio/audio_source.h"
 #include "engine/draw/sprite.h"
 #include "game/data/data_manager.h"
@@ -19,8 +20,6 @@ namespace {
 
 using StringExtend::ToLower;
 
-/// By theme id.
-constexpr std::array kThemeFolders{"themes/meadow", "themes/ocean", "themes/candy", "themes/space"};
 constexpr std::array kFootsteps{"sounds/Step1", "sounds/Step2", "sounds/Step3"};
 
 /// Gives every member but `None` the asset that `load` finds by the member's name.
