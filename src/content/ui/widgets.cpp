@@ -1,5 +1,7 @@
 #include "content/ui/widgets.h"
 
+#include "game/ui/flourish.h"
+
 namespace molarkit::content {
 
 using namespace ui;
@@ -60,6 +62,28 @@ Node& AddPlate(Node& parent, std::string name, const Placement& placement) {
   Image& plate = AddDecoration(parent, std::move(name), "ui/panels/plate", placement);
   RoundOff(plate);
   return plate.GetNode();
+}
+
+Label& AddStarCounter(Node& parent, Vec2 anchor, Vec2 position) {
+  Node& counter = AddBox(parent, "StarCounter", At(anchor, position));
+  AddPlate(counter, "Plate", Centred({100, 0}, {204, 84}));
+  AddDecoration(counter, "Star", "ui/hud/big_star", Centred({0, 0}, Vec2(114)));
+  return AddLabel(counter, "Count", "0", {.size = 42}, kInk, Centred({118, 0}));
+}
+
+void AddRays(Node& parent, const Placement& placement, Color color) {
+  constexpr float kSecondsPerTurn = 40;
+  Image& rays = AddDecoration(parent, "Rays", "ui/hud/rays", placement);
+  rays.color = color;
+  rays.GetNode().Add<Flourish>(Flourish::Spin(kSecondsPerTurn));
+}
+
+Node& AddDialog(Node& parent, std::string name, Vec2 size) {
+  Node& screen = AddBackdrop(parent, std::move(name), kDim).GetNode();
+  screen.SetActive(false);
+  Node& card = AddCard(screen, "Card", Centred({0, 0}, size));
+  card.Add<Flourish>(Flourish::PopIn());
+  return card;
 }
 
 }  // namespace molarkit::content

@@ -41,5 +41,13 @@ Slider& AddProgressBar(Node& parent, std::string name, const Placement& placemen
 Node& AddCard(Node& parent, std::string name, const Placement& placement);
 /// A white strip of any size with round ends.
 Node& AddPlate(Node& parent, std::string name, const Placement& placement);
+/// A star and a number beside it, with the star at `position` from `anchor`. Returns the number.
+Label& AddStarCounter(Node& parent, Vec2 anchor, Vec2 position);
+/// Slowly turning rays of light.
+void AddRays(Node& parent, const Placement& placement, Color color);
+
+/// An inactive screen of its own: a dimmed backdrop, and a card that pops up. Returns the card; the screen is its
+/// parent.
+Node& AddDialog(Node& parent, std::string name, Vec2 size);
 
 }  // namespace molarkit::content

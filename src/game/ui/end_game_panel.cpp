@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "game/clinic/dentist_home.h"
 #include "game/data/player_data.h"
 #include "game/data/real_time_data.h"
 #include "game/ui/click.h"
@@ -87,7 +88,10 @@ void EndGamePanel::Back() {
     noThanksBtn->GetNode().SetActive(false);
     GetNode().SetActive(false);
   };
-  GoHome(WhileAlive(*this, hide), [] { RealTimeData::IsShowingEndGamePanel = false; });
+  GoHome(WhileAlive(*this, hide), [] {
+    RealTimeData::IsShowingEndGamePanel = false;
+    if (DentistHome::instance) DentistHome::instance->CheckCompleteDental();
+  });
 }
 
 }  // namespace molarkit

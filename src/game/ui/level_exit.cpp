@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/numbers.h"
+#include "game/clinic/dentist_home.h"
 #include "game/data/player_data.h"
 #include "game/data/sound_manager.h"
 #include "game/ui/panel_manager.h"
@@ -15,9 +16,15 @@ constexpr int kSecondsForTwoStars = 30;
 /// Only a player's first levels are reported one by one.
 constexpr int kCountedLevels = 20;
 
-std::string LevelName() { return "default"; }
+std::string LevelName() {
+  if (DentistHome::instance) return NameOf(DentistHome::instance->curChoosed);
+  return "default";
+}
 
-std::string FloorNumber() { return "0"; }
+std::string FloorNumber() {
+  if (DentistHome::instance) return std::to_string(DentistHome::instance->CurRoomId() + 1);
+  return "0";
+}
 
 void CountPlayedLevel(int stars) {
   const int count = SaturatingAdd(PlayerData::PlayLevelCount(), 1);
