@@ -20,9 +20,9 @@ using namespace floor_plan;
 
 /// Brisk enough to fetch from the farthest seat in under twelve seconds. A patient must not overtake the nurse: it
 /// takes meeting her for having passed the door.
-constexpr float kNurseSpeed = 8, kPatientSpeed = 7.8f;
+constexpr float kNurseSpeed = 7.6f, kPatientSpeed = 7.4f;
 /// How far from a small and from a large patient the nurse's path ends.
-constexpr float kTalkingDistances[] = {2.9f, 3.3f};
+constexpr float kTalkingDistances[] = {3.7f, 4.1f};
 
 /// The patient with its seat.
 constexpr Vec2 kTouchSize{3.7f, 6.8f}, kTouchCentre{0, 2.6f};

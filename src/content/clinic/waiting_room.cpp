@@ -16,15 +16,16 @@ struct Prop {
   const char* piece;
   Vec2 position;
   int order;
+  float scale = 1;
 };
 
 constexpr Prop kProps[] = {
-    {"garland", At(-820, -428), kOnWall},
+    {"garland", At(-425, -428), kOnWall, 0.72f},
     {"feature", At(-690, 172), kAgainstWall},
-    {"picture_left", At(-400, -280), kOnWall},
+    {"picture_left", At(-385, -262), kOnWall},
     {"window", At(-20, -258), kOnWall},
-    {"picture_right", At(330, -262), kOnWall},
-    {"hanging", At(478, -428), kOnWall},
+    {"picture_right", At(345, -218), kOnWall},
+    {"hanging", At(490, -428), kOnWall},
     {"plant", At(455, 178), kAgainstWall},
     {"rug", At(-20, 336), kAgainstWall},
     {"door_jamb", kDoor, kOnDoorWall},
@@ -33,8 +34,11 @@ constexpr Prop kProps[] = {
     {"plant", At(975, 320), kFront},
 };
 
+/// Brings the backrest up to the patient's back.
+constexpr Vec2 kSideSeatShift = At(16, 0);
+
 /// The dancers stand in a zigzag in front of the seats.
-constexpr float kDanceSpacing = 330, kDanceLeft = -700;
+constexpr float kDanceSpacing = 275, kDanceLeft = -590;
 constexpr float kDanceBackRow = 300, kDanceFrontRow = 336;
 
 /// Adds something that each theme has a sprite for.
@@ -56,15 +60,16 @@ void AddInterior(Room& room) {
   room.openedDoor = Furnish(room, "door_open", kDoor, kOnWall);
   room.closedDoor = Furnish(room, "door_closed", kDoor, kOnDoorWall);
   room.closedDoor->SetActive(false);
-  for (const Prop& prop : kProps) Furnish(room, prop.piece, prop.position, prop.order);
+  for (const Prop& prop : kProps) Furnish(room, prop.piece, prop.position, prop.order).SetLocalScale(prop.scale);
 }
 
 void AddSeats(Room& room) {
   room.startLocalPosesTf = room.GetNode().AddChild("Seats");
   room.pathsTf = room.GetNode().AddChild("Paths");
   for (int seat = 0; seat < std::ssize(kSeats); ++seat) {
-    const char* piece = Room::IsSideSeat(seat) ? "seat_side" : "seat_front";
-    Furnish(room, piece, kSeats[seat], kSeat).SetLocalScale(Room::SeatScale(seat));
+    Node& chair = Room::IsSideSeat(seat) ? Furnish(room, "seat_side", kSeats[seat] + kSideSeatShift, kSeat)
+                                         : Furnish(room, "seat_front", kSeats[seat], kSeat);
+    chair.SetLocalScale(Room::SeatScale(seat));
     room.startLocalPosesTf->AddChild("Seat", kSeats[seat]);
     AddPath(*room.pathsTf, {LandingSpot(seat), kAisle, kThreshold, kBehindWall});
   }
