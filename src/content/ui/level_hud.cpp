@@ -28,7 +28,7 @@ void AddTask(Node& area, LevelPanel& hud) {
   Node& task = AddBox(area, "Task", At(kTopLeft, {206, -62}));
   hud.processItem = task;
   AddPlate(task, "Plate", Centred({124, 0}, {248, 72}));
-  hud.processImg = AddProgressBar(task, "Bar", Centred({122, 0}, {146, 30})).fill;
+  hud.processImg = AddBar(task, "Bar", kBarTrack, kBarFill, Centred({122, 0}, {146, 32}));
   AddDecoration(task, "Goal", "ui/hud/star", Centred({212, 1}, Vec2(56)));
   AddDecoration(task, "IconPlate", "ui/hud/task_plate");
   hud.currentTaskImg = AddDecoration(task, "Icon", "ui/hud/task_plate");
@@ -72,7 +72,7 @@ Node& AddStars(Node& card) {
 
 void AddTimeLeft(Node& card, EndGamePanel& result) {
   Node& row = AddPlate(card, "TimeLeft", Centred({16, -112}, {470, 72}));
-  result.process = AddProgressBar(row, "Bar", Centred({-44, 0}, {270, 30})).fill;
+  result.process = AddBar(row, "Bar", kBarTrack, "ui/panels/bar_teal", Centred({-44, 0}, {270, 32}));
   result.fill = result.process->GetNode();
   AddDecoration(row, "Stopwatch", "ui/hud/stopwatch", Centred({-226, 4}));
   result.finishTimeTxt = AddLabel(row, "Seconds", {}, {.size = 33}, kInk, Centred({160, 0}));
@@ -101,10 +101,10 @@ EndGamePanel& AddResultScreen(Node& canvas) {
   auto& result = node.Add<EndGamePanel>();
   result.bg = backdrop;
 
-  Node& board = AddBox(node, "Board", At(kAboveAd, {0, -44}));
+  Node& board = AddBox(node, "Board", At(kAboveAd, {0, -48}));
   board.Add<Flourish>(Flourish::PopIn());
-  AddRays(board, Centred({0, 20}, Vec2(1300)), Color::Hex(0xFFE680, 0.6f));
-  Node& card = AddCard(board, "Card", Centred({0, 0}, {660, 400}));
+  AddRays(board, Centred({0, 20}, Vec2(1300)), Color::Hex(0xFFF4DE, 0.55f));
+  Node& card = AddCard(board, "Card", Centred({0, 0}, {660, 392}));
   result.starTf = AddStars(card);
   AddTimeLeft(card, result);
   result.wellDone = AddDecoration(card, "WellDone", "ui/hud/ribbon", At(kTop, {0, -8})).GetNode();

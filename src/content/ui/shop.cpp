@@ -1,4 +1,5 @@
 #include "base/string_extend.h"
+#include "content/theme_folders.h"
 #include "content/ui/screens.h"
 #include "content/ui/shop_goods.h"
 #include "engine/animation/skeleton.h"
@@ -64,7 +65,7 @@ Node& AddSelectionFrame(Node& parent) {
 /// A card with a row of cells that scrolls when it is too long. The row has `name`, and its cells are named after it.
 ScrollView& AddShelf(Node& page, std::string name, float width) {
   Node& card = AddCard(page, "Shelf", Centred({0, kShelfY}, {width, kShelfHeight}));
-  ScrollView& view = AddScrollView(card, "View", kCellGap, Centred({0, 6}, {width - 40, kShelfHeight}));
+  ScrollView& view = AddScrollView(card, "View", kCellGap, Centred({0, 6}, {width - 46, kShelfHeight}));
   view.content->GetNode().name = std::move(name);
   return view;
 }
@@ -87,11 +88,12 @@ ThemeShopView& AddThemePage(Node& shop) {
   Node& frame = AddImage(node, "Showcase", "ui/panels/cell", Centred({0, kShowcaseY}, kPreviewSize + 40.0f)).GetNode();
   page.themeTf = AddBox(frame, "Previews");
   for (const ThemeModel* theme : ThemeModel::All()) {
-    AddDecoration(*page.themeTf, theme->themeName, "themes/" + theme->themeName + "/preview",
-                  Centred({0, 0}, kPreviewSize));
+    const std::string preview = fmt::format("{}/preview", kThemeFolders.at(static_cast<size_t>(theme->themeId)));
+    AddDecoration(*page.themeTf, theme->themeName, preview, Centred({0, 0}, kPreviewSize));
   }
   AddDecoration(node, "Stage", "ui/hud/stage", Centred({-560, -56}, {294, 84}));
-  AddStage(node, "Shopkeeper", Centred({-560, -50})).Add<Skeleton>("nurse").Play("1_Idle", true);
+  Node& shopkeeper = AddStage(node, "Shopkeeper", Centred({-560, -50})).AddChild("Figure").SetLocalScale(0.8f);
+  shopkeeper.Add<Skeleton>("nurse").Play("1_Idle", true);
 
   page.scrollRect = AddShelf(node, "ShopThemes", 880);
   SetUpChooser(page, node, page.scrollRect->content->GetNode(), AddOffers(node, "ShopTheme", kOfferPosition));
@@ -125,6 +127,16 @@ CharShopView& AddCharacterPage(Node& shop) {
   return page;
 }
 
+void AddInterior(Node& shop) {
+  const auto addStrip = [&](const char* name, std::string_view sprite, const Placement& placement) {
+    AddDecoration(shop, name, sprite, placement).mode = SpriteMode::Tiled;
+  };
+  addStrip("Floor", "ui/panels/floor", {.anchorMin = kBottomLeft, .anchorMax = kRight});
+  addStrip("Skirting", "ui/panels/skirting", {.anchorMin = kLeft, .anchorMax = kRight, .size = {0, 30}});
+  addStrip("Awning", "ui/panels/awning",
+           {.anchorMin = kTopLeft, .anchorMax = kTopRight, .size = {0, 110}, .pivot = kTop});
+}
+
 Button& AddTab(Node& area, std::string name, std::string_view symbol, float x) {
   Button& tab = AddButton(area, std::move(name), "ui/panels/tab_off", At(kTop, {x, -68}));
   AddDecoration(*tab.face, "Symbol", symbol, Centred({0, 3}, Vec2(78))).keepsAspect = true;
@@ -137,9 +149,7 @@ ShopPanel& AddShop(Node& canvas) {
   Node& node = AddPattern(canvas, "ShopPanel", "ui/panels/wallpaper").GetNode();
   node.SetActive(false);
   auto& shop = node.Add<ShopPanel>();
-  const Placement alongTop{.anchorMin = kTopLeft, .anchorMax = kTopRight, .size = {0, 110}, .pivot = kTop};
-  AddDecoration(node, "Awning", "ui/panels/awning", alongTop).mode = SpriteMode::Tiled;
-
+  AddInterior(node);
   shop.themeShopView = AddThemePage(node);
   shop.charShopView = AddCharacterPage(node);
 

@@ -13,7 +13,7 @@ using namespace ui;
 
 namespace {
 
-/// A patient earns up to three stars. A theme's name is also its folder of art.
+/// A patient earns up to three stars.
 const ThemeModel kThemes[] = {
     {.themeId = 0, .themeName = "meadow", .isDefault = true},
     {.themeId = 1, .themeName = "ocean", .starPrice = 9},
@@ -36,7 +36,7 @@ Image& BuildCell(Node& node, ShopCell& cell, float pictureSize) {
   cell.pickedTf = AddDecoration(face, "Picked", "ui/hud/picked", corner).GetNode();
   cell.lockTf = AddBox(face, "Locked");
   AddDecoration(*cell.lockTf, "Lock", "ui/hud/lock", corner);
-  Node& tag = AddPlate(*cell.lockTf, "PriceTag", Centred({0, -70}, {116, 60}));
+  Node& tag = AddPlate(*cell.lockTf, "PriceTag", Centred({0, -72}, {116, 60}));
   AddDecoration(tag, "Star", "ui/hud/star", Centred({-27, 1}, Vec2(42)));
   cell.priceTxt = AddLabel(tag, "Price", {}, {.size = 31}, kInk, Centred({19, 0}));
   return picture;
@@ -49,7 +49,7 @@ void BuildThemeCell(Node& node) {
 
 void BuildCharacterCell(Node& node) {
   auto& cell = node.Add<CharShopItemView>();
-  cell.charIcon = BuildCell(node, cell, 140);
+  cell.charIcon = BuildCell(node, cell, 152);
 }
 
 }  // namespace

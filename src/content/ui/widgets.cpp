@@ -47,7 +47,7 @@ Toggle& AddCheckBox(Node& parent, std::string name, const Placement& placement) 
 }
 
 Slider& AddProgressBar(Node& parent, std::string name, const Placement& placement) {
-  Slider& bar = AddSlider(parent, std::move(name), "ui/panels/bar_track", "ui/panels/bar_green", placement);
+  Slider& bar = AddSlider(parent, std::move(name), kBarTrack, kBarFill, placement);
   bar.interactable = bar.blocksTouches = false;
   RoundOff(bar.GetNode().Require<Image>());
   RoundOff(*bar.fill);

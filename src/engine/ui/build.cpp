@@ -80,14 +80,20 @@ Toggle& AddToggle(Node& parent, std::string name, std::string_view sprite, std::
   return toggle;
 }
 
+Image& AddBar(Node& parent, std::string name, std::string_view trackSprite, std::string_view fillSprite,
+              const Placement& placement) {
+  Node& track = AddDecoration(parent, std::move(name), trackSprite, placement).GetNode();
+  Image& bar = AddDecoration(track, "Fill", fillSprite, Stretched());
+  bar.fill = Image::Fill::Bar;
+  bar.fillAmount = 0;
+  return bar;
+}
+
 Slider& AddSlider(Node& parent, std::string name, std::string_view trackSprite, std::string_view fillSprite,
                   const Placement& placement) {
-  Node& node = AddDecoration(parent, std::move(name), trackSprite, placement).GetNode();
-  Image& fill = AddDecoration(node, "Fill", fillSprite, Stretched());
-  fill.fill = Image::Fill::Bar;
-  fill.fillAmount = 0;
-  Slider& slider = node.Add<Slider>();
-  slider.fill = fill;
+  Image& bar = AddBar(parent, std::move(name), trackSprite, fillSprite, placement);
+  Slider& slider = bar.GetNode().Parent()->Add<Slider>();
+  slider.fill = bar;
   return slider;
 }
 

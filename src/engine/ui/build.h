@@ -49,6 +49,9 @@ Label& AddLabel(Node& parent, std::string name, std::string text, const TextStyl
 Button& AddButton(Node& parent, std::string name, std::string_view sprite, const Placement& placement);
 Toggle& AddToggle(Node& parent, std::string name, std::string_view sprite, std::string_view checkMarkSprite,
                   const Placement& placement);
+/// A track that lets touches through, and on it the empty bar that is returned.
+Image& AddBar(Node& parent, std::string name, std::string_view trackSprite, std::string_view fillSprite,
+              const Placement& placement);
 Slider& AddSlider(Node& parent, std::string name, std::string_view trackSprite, std::string_view fillSprite,
                   const Placement& placement);
 
