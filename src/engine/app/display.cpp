@@ -10,6 +10,11 @@
 #include "engine/draw/graphics.h"
 #include "engine/draw/passes.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// All that the graphics driver holds would look leaked once it was unloaded.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace molarkit {
 namespace {
 

@@ -7,11 +7,6 @@ namespace {
 
 using Type = PointerEvent::Type;
 
-/// A finger on a track pad moves the mouse, and is no touch of the screen.
-bool IsOnScreen(const SDL_TouchFingerEvent& finger) {
-  return finger.touchId != SDL_MOUSE_TOUCHID && SDL_GetTouchDeviceType(finger.touchId) <= SDL_TOUCH_DEVICE_DIRECT;
-}
-
 void ReportKey(const SDL_KeyboardEvent& key) {
   if (key.repeat) return;
   if (key.keysym.sym == SDLK_SPACE) Input::FeedKey(Key::Space, key.state == SDL_PRESSED);
@@ -26,7 +21,7 @@ void WindowInput::Handle(const SDL_Event& event, Vec2i windowSize) {
   };
   const auto fromFinger = [&](Type type) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
-    if (IsOnScreen(finger)) Report({finger.touchId, finger.fingerId}, type, {finger.x, finger.y});
+    if (finger.touchId != SDL_MOUSE_TOUCHID) Report({finger.touchId, finger.fingerId}, type, {finger.x, finger.y});
   };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:

@@ -21,6 +21,7 @@ void WarnUnreadable(const AudioClip& clip) { Log::Warning("cannot read {}: {}", 
 }  // namespace
 
 AudioDevice::Mixer::Mixer() {
+  const QuietProbing quiet;
   if (Mix_OpenAudioDevice(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples, nullptr, /*allowed_changes=*/0) != 0) {
     ThrowSdlError("no audio device");
   }

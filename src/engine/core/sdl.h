@@ -29,6 +29,19 @@ T* OrThrow(T* result, std::string_view what) {
   return result;
 }
 
+/// Drops what is written to the standard error stream while it lives. The libraries that SDL tries in turn, in search
+/// of a display or a loudspeaker, complain there at length.
+class QuietProbing {
+ public:
+  QuietProbing();
+  QuietProbing(const QuietProbing&) = delete;
+  QuietProbing& operator=(const QuietProbing&) = delete;
+  ~QuietProbing();
+
+ private:
+  int stderr_;
+};
+
 /// Keeps a part of SDL running.
 class SdlSubsystem {
  public:

@@ -32,6 +32,7 @@ void LoadNow(int index, Mode mode) {
     if (mode == Mode::Alone) SetActive(index);
     recipe.build(scene);
   });
+  World::Get().DestroyDoomed();
 }
 
 }  // namespace

@@ -35,7 +35,8 @@ void Scheduler::ResumeWaiting(bool atEndOfFrame) {
     if (task.over || task.wait.atEndOfFrame_ != atEndOfFrame) continue;
     if (!atEndOfFrame && task.waitingSince == Time::Frame()) continue;
     try {
-      if (!task.wait.isOver_ || task.wait.isOver_()) Resume(task);
+      const bool waitIsOver = !task.wait.isOver_ || task.wait.isOver_();
+      if (waitIsOver && !task.over) Resume(task);  // The condition may have stopped the routine.
     } catch (const std::exception& exception) {
       task.over = true;
       Log::Exception(task.owner->GetNode().Path(), exception);

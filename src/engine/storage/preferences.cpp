@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/application.h"
 #include "engine/core/log.h"
 #include "engine/core/run_state.h"
 #include "engine/storage/files.h"
@@ -28,6 +29,7 @@ struct Store {
   std::string path = Files::InDataDir(kFileName);
   Json values = Json::object();
   bool changed = false;
+  bool unsaved = false;  ///< The last write failed. The next change tries again, and so does quitting.
   bool warned = false;
 };
 
@@ -69,10 +71,12 @@ void DeleteAll() {
 
 void Flush() {
   Store& store = RunState<Store>();
-  if (!std::exchange(store.changed, false)) return;
+  if (!std::exchange(store.changed, false) && !(store.unsaved && Application::IsQuitting())) return;
   try {
     Files::WriteAtomically(store.path, store.values.dump(2, ' ', false, Json::error_handler_t::replace) + '\n');
+    store.unsaved = false;
   } catch (const std::system_error& error) {
+    store.unsaved = true;
     if (!std::exchange(store.warned, true)) Log::Warning("progress is not being saved: {}", error.what());
   }
 }

@@ -12,7 +12,10 @@ namespace molarkit {
 struct TweenState final : Tracked {
   bool IsPlaying() const { return !over && target && owner; }
   float End() const { return delay + seconds * static_cast<float>(loops); }
+  /// An exception is logged, and ends the callback that threw it. One from the writer ends the tween.
   void Seek(float time);
+  void Advance(float time);
+  bool Attempt(const auto& callback) const;
   void Write(float playedSeconds, bool atEnd) const;
 
   Ref<const Tracked> target, owner;
@@ -33,12 +36,25 @@ struct TweenState final : Tracked {
   bool isMember = false;
 };
 
-// Any callback may kill this tween, so each step looks again.
+bool TweenState::Attempt(const auto& callback) const {
+  try {
+    callback();
+    return true;
+  } catch (const std::exception& exception) {
+    Log::Exception(target ? target->Path() : "a tween", exception);
+    return false;
+  }
+}
+
 void TweenState::Seek(float time) {
-  if (!IsPlaying() || time < delay) return;
+  if (IsPlaying() && time >= delay && !Attempt([&] { Advance(time); })) over = true;
+}
+
+// Any callback may kill this tween, so each step looks again.
+void TweenState::Advance(float time) {
   if (!std::exchange(started, true)) {
     if (begin) writer = begin();
-    if (onStart) onStart();
+    if (onStart) Attempt(onStart);
   }
   const bool atEnd = loops != Tween::kForever && time >= End();
   if (writer && IsPlaying()) Write(time - delay, atEnd);
@@ -77,18 +93,9 @@ void ForEachPlaying(Visitor visit) {
   }
 }
 
-void GuardedSeek(TweenState& state, float time) {
-  try {
-    state.Seek(time);
-  } catch (const std::exception& exception) {
-    state.over = true;
-    Log::Exception(state.target ? state.target->Path() : "a tween", exception);
-  }
-}
-
 template <class Change>
 Tween& Configure(Tween& tween, const Ref<TweenState>& state, Change change) {
-  if (state) change(*state);
+  if (state && !state->over) change(*state);
   return tween;
 }
 
@@ -138,14 +145,14 @@ void Tween::Kill() {
 void Tween::Complete() {
   const Ref<TweenState> state = state_;  // A callback may give this handle another tween.
   if (!state) return;
-  if (state->loops != kForever) GuardedSeek(*state, state->End());
+  if (state->loops != kForever) state->Seek(state->End());
   state->over = true;
 }
 
 Sequence::Sequence(const Tracked& target) : Tween(NewTween(target, 0)) {}
 
 Sequence& Sequence::Append(const Tween& tween) {
-  lastAppendedAt_ = state_->seconds;
+  if (state_) lastAppendedAt_ = state_->seconds;
   return Join(tween);
 }
 
@@ -154,19 +161,26 @@ Sequence& Sequence::Join(const Tween& tween) { return Insert(lastAppendedAt_, tw
 Sequence& Sequence::Insert(float atSeconds, const Tween& tween) {
   if (!tween.IsPlaying()) return *this;
   TweenState& member = *tween.state_;
+  member.over = !IsPlaying();
+  if (member.over) return *this;
   member.isMember = true;
   member.sequence = state_;
   member.delay += atSeconds;
   state_->seconds = std::max(state_->seconds, member.End());
   auto& members = state_->members;
-  const auto later = std::ranges::find_if(members, [&](const auto& other) { return other->delay > member.delay; });
+  const auto later =
+      std::ranges::find_if(members, [&](const auto& other) { return other && other->delay > member.delay; });
   members.insert(later, member);
   return *this;
 }
 
-Sequence& Sequence::AppendInterval(float seconds) { return Append(tween::After(*state_, seconds, {})); }
+Sequence& Sequence::AppendInterval(float seconds) {
+  return state_ ? Append(tween::After(*state_, seconds, {})) : *this;
+}
 
-Sequence& Sequence::AppendCall(Action action) { return Append(tween::After(*state_, 0, std::move(action))); }
+Sequence& Sequence::AppendCall(Action action) {
+  return state_ ? Append(tween::After(*state_, 0, std::move(action))) : *this;
+}
 
 namespace tween {
 
@@ -203,7 +217,7 @@ void CompleteId(std::string_view id) {
 void Update() {
   ForEachPlaying([](TweenState& state) {
     state.elapsed += state.unscaled ? Time::UnscaledDelta() : Time::Delta();
-    GuardedSeek(state, state.elapsed);
+    state.Seek(state.elapsed);
   });
   std::erase_if(RunState<Tweens>(),
                 [](const auto& state) { return !state->IsPlaying() || (state->isMember && !state->sequence); });
