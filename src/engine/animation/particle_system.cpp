@@ -36,7 +36,7 @@ void ParticleSystem::Restart() {
 void ParticleSystem::Emit(int count) {
   const Affine space = options.worldSpace ? GetNode().ToWorld() : Affine();
   for (; count > 0 && std::ssize(particles_) < options.maxParticles; --count) {
-    Particle& particle = particles_.emplace_back();
+    LiveParticle& particle = particles_.emplace_back();
     const Vec2 corner = options.area / 2.0f;
     particle.position = space * Vec2{Roll({-corner.x, corner.x}), Roll({-corner.y, corner.y})};
     const float speed = Roll(options.speed);
@@ -54,7 +54,7 @@ void ParticleSystem::Draw(Painter& painter) {
   if (particles_.empty()) return;
   const Affine space = options.worldSpace ? Affine() : GetNode().ToWorld();
   const Vec2 scale = options.worldSpace ? GetNode().WorldScale() : Vec2(1);
-  for (const Particle& particle : particles_) {
+  for (const LiveParticle& particle : particles_) {
     if (!particle.sprite || particle.lifeLeft <= 0) continue;
     const float age = 1 - particle.lifeLeft / particle.life;
     const float size = particle.size * Lerp(1.0f, options.endSize, age) * Envelope(age, options.grow, options.shrink);
@@ -84,13 +84,13 @@ void ParticleSystem::OnAnimate() {
 void ParticleSystem::Move(float seconds) {
   const float fall = options.gravity * seconds * (options.worldSpace ? std::abs(GetNode().WorldScale().y) : 1);
   const float speedKept = std::exp(-options.drag * seconds);
-  for (Particle& particle : particles_) {
+  for (LiveParticle& particle : particles_) {
     particle.velocity = (particle.velocity - Vec2(0, fall)) * speedKept;
     particle.position += particle.velocity * seconds;
     particle.rotation += particle.spin * seconds;
     particle.lifeLeft -= seconds;
   }
-  std::erase_if(particles_, [](const Particle& particle) { return particle.lifeLeft <= 0; });
+  std::erase_if(particles_, [](const LiveParticle& particle) { return particle.lifeLeft <= 0; });
 }
 
 void ParticleSystem::EmitFor(float seconds) {

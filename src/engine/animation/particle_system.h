@@ -62,7 +62,7 @@ struct ParticleOptions {
   bool unscaled = false;
 };
 
-struct Particle {
+struct LiveParticle {
   /// In the world or in the node's space, as `ParticleOptions::worldSpace` says.
   Vec2 position{0}, velocity{0};
   float rotation = 0, spin = 0, size = 1;
@@ -96,7 +96,7 @@ class ParticleSystem final : public Renderer {
   bool IsPlaying() const { return playing_; }
 
   /// The living particles, oldest first. Code may steer them.
-  std::vector<Particle>& Particles() { return particles_; }
+  std::vector<LiveParticle>& Particles() { return particles_; }
 
   void Draw(Painter& painter) override;
 
@@ -107,7 +107,7 @@ class ParticleSystem final : public Renderer {
   void Move(float seconds);
   void EmitFor(float seconds);
 
-  std::vector<Particle> particles_;
+  std::vector<LiveParticle> particles_;
   float lapTime_ = 0;
   float owed_ = 0;  ///< The fraction of a particle that `rate` has made due.
   bool burstIsDue_ = false;
