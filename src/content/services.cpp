@@ -5,10 +5,10 @@
 #include "base/game_state.h"
 #include "base/string_extend.h"
 #include "content/theme_folders.h"
+#include "content/developer_tools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/draw/sprite.h"
 #include "game/data/data_manager.h"
-#include "game/data/debug_mode.h"
 #include "game/data/event_bus.h"
 #include "game/data/game_sprites.h"
 #include "game/data/object_pool.h"
@@ -60,7 +60,7 @@ void AddBootServices(Node& scene) {
   scene.AddChild("GameStateManager").Add<GameStateManager>();
   scene.AddChild("DataManager").Add<DataManager>();
   scene.AddChild("FirebaseManager").Add<FirebaseManager>();
-  scene.AddChild("DebugMode").Add<DebugMode>();
+  scene.Spawn("DebugMode", BuildDebugMode);
 }
 
 void AddMainServices(Node& scene) {

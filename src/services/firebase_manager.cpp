@@ -5,6 +5,7 @@
 #include "game/data/data_manager.h"
 #include "game/data/debug_mode.h"
 #include "game/data/save_format.h"
+#include "platform/attribution.h"
 #include "platform/device.h"
 #include "platform/services.h"
 
@@ -142,7 +143,7 @@ void FirebaseManager::SetUserId() {
   if (!DataManager::UserData()) return;
   WithService("SetUserId", [](platform::Analytics&) {
     const std::string userId = platform::Get<platform::Device>().UniqueId();
-    const std::string attributionId;
+    const std::string attributionId = platform::Get<platform::Attribution>().Id();
     SetUser("user_id", userId);
     SetUser("appsflyer_id", attributionId);
     LogEvent("set_user_property",

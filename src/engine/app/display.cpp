@@ -39,7 +39,21 @@ SDL_Window* OpenWindow(const DisplayOptions& options) {
       kNoDisplay);
 }
 
+/// The surface uses the picture's pixels, and must not outlive it.
+Surface SurfaceOver(Picture& picture) {
+  const int pitch = picture.size.x * static_cast<int>(sizeof(std::uint32_t));
+  return Surface(OrThrow(SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.size.x, picture.size.y, 32,
+                                                            pitch, SDL_PIXELFORMAT_ARGB8888),
+                         "cannot make a picture"));
+}
+
+Display* current = nullptr;
+
 }  // namespace
+
+void SavePng(Picture picture, const std::string& path) {
+  if (IMG_SavePNG(SurfaceOver(picture).get(), path.c_str()) != 0) ThrowSdlError("cannot save " + path);
+}
 
 struct Display::Parts {
   explicit Parts(const DisplayOptions& options)
@@ -81,6 +95,7 @@ Display::Display(const DisplayOptions& options) {
   parts_ = std::make_unique<Parts>(options);
   if (options.offscreen) {
     Resize(Screen::Size());
+    current = this;
     return;
   }
   SDL_SetWindowMinimumSize(parts_->window.get(), kSmallestWindow.x, kSmallestWindow.y);
@@ -90,9 +105,17 @@ Display::Display(const DisplayOptions& options) {
     SDL_SetWindowIcon(parts_->window.get(), LoadPng(icon->File(level)).get());
   }
   FitScreenToWindow();
+  current = this;
 }
 
-Display::~Display() = default;
+Display::~Display() {
+  if (current == this) current = nullptr;
+}
+
+Display& Display::Current() {
+  if (!current) throw std::runtime_error("this run has no display to take a picture of");
+  return *current;
+}
 
 void Display::Draw() {
   for (const auto& [path, options] : Screenshots::TakeRequests()) {
@@ -118,21 +141,22 @@ void Display::WaitUntilDrawn() {
   SDL_RenderReadPixels(parts_->renderer.get(), &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
-void Display::Screenshot(const std::string& path, const ScreenshotOptions& options) {
-  const std::string failure = "cannot save " + path;
+Picture Display::Capture(const ScreenshotOptions& options) {
   const Vec2i size = Screen::Size() * options.upscale;
   const Texture target = parts_->MakeTarget(size);
-  const Surface picture(
-      OrThrow(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_ARGB8888), failure));
+  Picture picture{size, std::vector<std::uint32_t>(static_cast<size_t>(size.x) * static_cast<size_t>(size.y))};
+  const Surface surface = SurfaceOver(picture);
 
   parts_->DrawFrame(target.get(), options, /*still=*/true);
-  if (SDL_RenderReadPixels(parts_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, picture->pixels,
-                           picture->pitch)) {
-    ThrowSdlError(failure);
+  if (SDL_RenderReadPixels(parts_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                           surface->pitch)) {
+    ThrowSdlError("cannot read the picture");
   }
-  Batch::Unpremultiply(*picture);
-  if (IMG_SavePNG(picture.get(), path.c_str()) != 0) ThrowSdlError(failure);
+  Batch::Unpremultiply(*surface);
+  return picture;
 }
+
+void Display::Screenshot(const std::string& path, const ScreenshotOptions& options) { SavePng(Capture(options), path); }
 
 void Display::Resize(Vec2i size) {
   if (!parts_->offscreen) {

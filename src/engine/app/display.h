@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 #include "engine/draw/screenshots.h"
@@ -17,6 +19,15 @@ struct DisplayOptions {
   bool offscreen = false;
 };
 
+struct Picture {
+  Vec2i size{0};
+  /// Straight colours as 0xAARRGGBB, row by row from the top.
+  std::vector<std::uint32_t> pixels;
+};
+
+/// Throws when that fails.
+void SavePng(Picture picture, const std::string& path);
+
 /// Where the scenes are drawn: a window, or memory. It opens at `Screen::Size`, and must not outlive the `Engine`.
 class Display {
  public:
@@ -24,10 +35,15 @@ class Display {
   explicit Display(const DisplayOptions& options);
   ~Display();
 
+  /// Throws in a run that has none.
+  static Display& Current();
+
   /// Draws and shows the world and the overlays as they are now, and saves the screenshots that were requested.
   void Draw();
   /// Returns when the last frame is really finished. For timing it.
   void WaitUntilDrawn();
+  /// The scenes as they are now. Throws when that fails.
+  Picture Capture(const ScreenshotOptions& options = {});
   /// Saves the scenes as they are now as a PNG file. Throws when that fails.
   void Screenshot(const std::string& path, const ScreenshotOptions& options = {});
 

@@ -52,7 +52,12 @@ void World::Call(Component& component, Phase phase) {
 
 void World::Doom(Node& node, float delay) { doomed_.push_back({node, Time::Now() + delay}); }
 
+void World::Doom(Component& component) { doomedComponents_.push_back(component); }
+
 void World::DestroyDoomed() {
+  for (const auto& component : std::exchange(doomedComponents_, {})) {
+    if (component) TearDown(*component);
+  }
   for (size_t i = 0; i < doomed_.size(); ++i) {
     if (doomed_[i].node && doomed_[i].due <= Time::Now()) TearDown(*doomed_[i].node);
   }
@@ -70,6 +75,15 @@ void World::TearDown(Node& node) {
     for (const auto& component : each.components_) component->Expire();
   });
   node.Detach();
+}
+
+void World::TearDown(Component& component) {
+  Node& node = component.GetNode();
+  component.SetEnabled(false);
+  if (component.created_) Guarded(node, [&] { component.OnTeardown(); });
+  component.StopRoutines();
+  Scheduler::Get().Sweep();
+  std::erase_if(node.components_, [&](const auto& each) { return each.get() == &component; });
 }
 
 std::vector<Ref<Component>> World::CreatedComponents(const Node& top) {

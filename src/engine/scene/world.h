@@ -20,6 +20,8 @@ class World {
   void Run(Phase phase);
 
   void Doom(Node& node, float delay);
+  /// The component goes at the end of the frame, and its node stays.
+  void Doom(Component& component);
   /// Destroys the nodes whose time has come, and those that their teardown dooms.
   void DestroyDoomed();
 
@@ -35,10 +37,12 @@ class World {
   static void Call(Component& component, Phase phase);
   static std::vector<Ref<Component>> CreatedComponents(const Node& top);
   static void TearDown(Node& node);
+  static void TearDown(Component& component);
 
   Node root_{"World"};
   std::array<std::vector<Ref<Component>>, static_cast<size_t>(Phase::Layout) + 1> lists_;
   std::vector<Doomed> doomed_;
+  std::vector<Ref<Component>> doomedComponents_;
 };
 
 }  // namespace molarkit

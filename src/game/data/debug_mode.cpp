@@ -1,12 +1,17 @@
 #include "game/data/debug_mode.h"
 
+#include "base/color_extend.h"
 #include "base/keep_first.h"
+#include "base/transform_extend.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 
 namespace molarkit {
 namespace {
 
 constexpr const char* kKey = "DebugModeIsOn";
+constexpr float kBackdropAlpha = 0.1f;
 
 }  // namespace
 
@@ -33,14 +38,20 @@ void DebugMode::SetCount(int count) {
 
 void DebugMode::ShowHideButtons(std::string_view buttonName, bool active) {
   Node& panel = GetNode().Child(0);
-  for (Node* button : panel.Children()) {
+  if (Image* backdrop = panel.Get<Image>()) ColorExtend::SetAlpha(*backdrop, active ? kBackdropAlpha : 0);
+  for (Node* button : TransformExtend::GetChilds(panel)) {
     if (button->name != buttonName) button->SetActive(active);
   }
 }
 
 void DebugMode::OnCreate() { KeepFirst(instance, *this); }
 
-void DebugMode::OnStart() { OnChanged.Emit(IsOn()); }
+void DebugMode::OnStart() {
+  OnChanged.Emit(IsOn());
+  if (!showHideToggle) return;
+  showHideToggle->onValueChanged.Connect(*this,
+                                         [this](bool on) { ShowHideButtons(showHideToggle->GetNode().name, on); });
+}
 
 void DebugModeListenner::OnCreate() {
   DebugMode::OnChanged.Connect(*this, [this](bool isOn) { DebugModeOnChanged(isOn); });

@@ -1,6 +1,7 @@
 #include "platform/local/local_services.h"
 
 #include "platform/local/local_analytics.h"
+#include "platform/local/local_attribution.h"
 #include "platform/local/local_device.h"
 #include "platform/local/local_remote_config.h"
 #include "platform/services.h"
@@ -11,6 +12,7 @@ void InstallLocalServices() {
   Install<Device, LocalDevice>();
   Install<Analytics, LocalAnalytics>();
   Install<RemoteConfig, LocalRemoteConfig>();
+  Install<Attribution, LocalAttribution>();
 }
 
 }  // namespace molarkit::platform
