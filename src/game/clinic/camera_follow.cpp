@@ -9,9 +9,9 @@
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "game/clinic/dentist_home.h"
-#include "game/clinic/room.h"
 #include "game/data/event_bus.h"
 #include "game/data/util.h"
+#include "game/treatment/game_manager.h"
 #include "game/ui/home_panel.h"
 
 namespace molarkit {
@@ -62,8 +62,8 @@ void CameraFollow::ResetCamOnInHome() {
 }
 
 float CameraFollow::IntroTarget() const {
-  const bool hasFloor = DentistHome::instance && DentistHome::instance->curRoom;
-  return hasFloor ? std::clamp(DentistHome::instance->curRoom->GetPosCharactor(), XMin(), XMax()) : XMin();
+  const bool hasFloor = GameManager::instance && DentistHome::instance && DentistHome::instance->curRoom;
+  return hasFloor ? std::clamp(GameManager::instance->GetPosCam(), XMin(), XMax()) : XMin();
 }
 
 void CameraFollow::ResetCamOnInLevel() {

@@ -12,6 +12,7 @@
 #include "game/clinic/player_at_home.h"
 #include "game/clinic/room.h"
 #include "game/data/event_bus.h"
+#include "game/treatment/game_manager.h"
 #include "game/ui/home_panel.h"
 #include "support/services_test.h"
 
@@ -29,7 +30,11 @@ class ClinicFixture : public ServicesTest {
       content::AddBootServices(scene);
       content::AddMainServices(scene);
       CameraFollow& camera = content::BuildCamera(scene);
-      content::BuildClinic(scene, camera, *content::AddGameUi(scene).homePanel.roomBtns);
+      // It answers the camera, but loads no level.
+      GameManager::instance = scene.Add<GameManager>();
+      GameManager::instance->SetEnabled(false);
+      GameManager::instance->dentistHome =
+          content::BuildClinic(scene, camera, *content::AddGameUi(scene).homePanel.roomBtns);
     });
     RegisterListener(*this, EventID::StartLevel, [this](int id) { levels_.push_back(static_cast<LevelId>(id)); });
     StartAnalytics();
