@@ -19,6 +19,9 @@ std::string_view Left(std::string_view text, std::size_t length);
 /// Letters of every script are lowered. Bytes that are no UTF-8 pass through.
 std::string ToLower(std::string_view text);
 
+/// Only the letters of ASCII are raised.
+std::string ToUpper(std::string_view text);
+
 /// The text without white space at either end.
 std::string_view Trim(std::string_view text);
 

@@ -34,6 +34,8 @@ class LocalBackend {
   void Answer(std::string_view request, const Tracked& owner, Reply reply) const;
   /// The same for a request that needs the network, and so fails while offline.
   void AnswerOverNetwork(std::string_view request, const Tracked& owner, Reply reply) const;
+  /// For a request that is decided on the spot.
+  bool Succeeds(std::string_view request) const { return !Decide(request).fails; }
 
  private:
   Behaviour Decide(std::string_view request) const;

@@ -7,10 +7,20 @@
 #include "engine/core/random.h"
 #include "engine/storage/files.h"
 #include "platform/local/local_backend.h"
+#include "platform/local/local_settings.h"
 
 namespace molarkit::platform {
 
-bool LocalDevice::IsOnline() const { return !LocalBackend::Get().offline; }
+System LocalDevice::RunsOn() const {
+  const auto system = EnumFromName<System>(LocalSettings::Value("device", "platform", NameOf(System::Desktop)));
+  if (!system) LocalSettings::WarnIgnored("device", "platform");
+  return system.value_or(System::Desktop);
+}
+
+Reachability LocalDevice::InternetReachability() const {
+  if (LocalBackend::Get().offline) return Reachability::None;
+  return LocalSettings::Value("device", "carrier", false) ? Reachability::Carrier : Reachability::LocalNetwork;
+}
 
 std::string LocalDevice::UniqueId() {
   constexpr size_t kDigits = 32;
