@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/ads/ads_manager.h"
 #include "engine/core/application.h"
 #include "engine/core/resources.h"
 #include "engine/scene/scenes.h"
@@ -15,6 +16,7 @@
 #include "game/data/player_data.h"
 #include "game/data/screen_process.h"
 #include "game/data/sound_manager.h"
+#include "game/startup/ads_splash.h"
 #include "game/treatment/arrows.h"
 #include "game/treatment/level_flow.h"
 #include "game/ui/home_panel.h"
@@ -38,6 +40,7 @@ void GameManager::OnDisable() { RemoveListener(*this, EventID::StartLevel); }
 
 void GameManager::OnStart() {
   Application::SetTargetFrameRate(60);
+  StartRoutine(CheckShowBanner());
   if (!DataManager::UserData() && !testLevel) return Scenes::Load(kBootScene);
 
   instance = this;
@@ -52,6 +55,12 @@ void GameManager::OnStart() {
   }
 }
 
+Routine GameManager::CheckShowBanner() {
+  while (AdsSplash::IsShowing()) co_await NextFrame();
+  co_await Seconds(1);
+  AdsManager::ShowBanner();
+}
+
 void GameManager::LoadLevel(LevelId source) {
   const bool known = levelPaths.contains(source);
   Log::Info("source:{} levelPath:{}", NameOf(source), Log::Flag(known));
@@ -62,6 +71,7 @@ void GameManager::LoadLevel(LevelId source) {
   ChoosePatient(source);
   SoundManager::Instance->PlayMusic(GameUtil::MusicTypeFromLevelId(source), 1, 1, source == LevelId::Bunny ? 0 : 0.5f);
   const auto atFullBlur = [this, handMade = levelPaths[source].pf] {
+    if (AdsManager::GameConfig().adInterOnStart) AdsManager::ShowInterstitial({}, "OnStart", "default", true);
     EnterLevel(handMade ? *handMade : NextSetLevel());
     PanelManager::instance->BlurOut({}, kBlurSeconds, kBlurHoldSeconds);
   };

@@ -63,6 +63,7 @@ class GameManager final : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  static Routine CheckShowBanner();
   void ChoosePatient(LevelId patient);
   void EnterLevel(const Template& level);
   static const Template& NextSetLevel();
