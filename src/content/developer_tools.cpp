@@ -40,8 +40,8 @@ void BuildDebugMode(Node& node) {
 }
 
 Node& AddVersionLabel(Node& parent, const Placement& placement) {
-  Label& label = AddText(parent, "Version", "", kVersionTextSize, placement);
-  label.color = kDim;
+  Label& label = AddText(parent, "VersionLabel", "", kVersionTextSize, placement);
+  label.color = kInk.WithAlpha(0.7f);
   label.GetNode().Add<Button>();
   label.GetNode().Add<VersionInfo>();
   return label.GetNode();

@@ -1,6 +1,9 @@
 #include "content/ui/game_ui.h"
 
+#include "base/safe_area.h"
+#include "base/ui_anim_manager.h"
 #include "content/ui/screens.h"
+#include "game/data/screen_utils.h"
 #include "game/ui/end_game_panel.h"
 #include "game/ui/home_panel.h"
 #include "game/ui/level_panel.h"
@@ -11,10 +14,13 @@ namespace molarkit::content {
 
 using namespace ui;
 
-Node& AddSafeArea(Node& parent) { return AddBox(parent, "SafeArea"); }
+Node& AddSafeArea(Node& parent) { return AddBox(parent, "SafeArea").Add<SafeArea>().GetNode(); }
 
 GameUi AddGameUi(Node& scene) {
   Node& canvas = MakeCanvas(scene.AddChild("UIManager")).GetNode();
+  // The canvas is never smaller than its reference size: a squarer screen adds height, and a longer one width.
+  canvas.Add<ScreenUtils>().deviceScreenRatioScales = {{{12, 9}, 0}, {{16, 9}, 1}};
+  canvas.Add<UIAnimManager>();
   auto& panels = canvas.Add<PanelManager>();
 
   // Back to front.

@@ -1,3 +1,4 @@
+#include "content/developer_tools.h"
 #include "content/ui/screens.h"
 #include "game/ui/click.h"
 #include "game/ui/home_panel.h"
@@ -40,12 +41,7 @@ void AddSmallPrint(Node& area, PanelManager& panels) {
       .onClick.Connect(panels, [&panels] { panels.ShowPolicy(true); });
   AddRoundButton(corners, "TermsButton", "terms", At(kBottomRight, {-46, 46}, Vec2(76)))
       .onClick.Connect(panels, [&panels] { panels.ShowTermOfUse(true); });
-
-  const TextStyle style{.size = 18, .outline = 2.5f, .outlineColor = Color()};
-  Node& version =
-      AddLabel(corners, "VersionLabel", {}, style, kInk.WithAlpha(0.7f), At(kBottomLeft, {104, 26}, {200, 48}))
-          .GetNode();
-  version.Add<Button>();
+  AddVersionLabel(corners, At(kBottomLeft, {112, 30}, {216, 56}));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ class Toggle;
 class DebugMode final : public Component {
  public:
   /// The tap that reaches this number switches the mode on, and the next one off.
-  static constexpr int kUnlockTaps = 25;
+  static constexpr int kUnlockTaps = 15;
 
   static inline Ref<DebugMode> instance;
   /// On every write of the switch, and once when the component starts.

@@ -5,6 +5,8 @@
 #include "game/clinic/dentist_home.h"
 #include "game/data/player_data.h"
 #include "game/data/sound_manager.h"
+#include "game/treatment/game_manager.h"
+#include "game/treatment/particle.h"
 #include "game/ui/panel_manager.h"
 #include "services/firebase_manager.h"
 
@@ -69,6 +71,8 @@ void LogLevelAbandoned() {
 void GoHome(Action behindVeil, Action afterVeil) {
   SoundManager::Instance->PlayMusic(MusicType::Home, 1, 1, 0.5f);
   const auto swapScreens = [behindVeil] {
+    if (Particle::Instance) Particle::Instance->StopParticleWin();
+    if (GameManager::instance) GameManager::instance->BackToHome();
     PanelManager::instance->BlurOut({}, 1, 0.2f);
     behindVeil();
   };
