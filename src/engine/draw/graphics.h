@@ -13,21 +13,15 @@ class Graphics {
 
   /// `size` is that of the renderer's target, in pixels. A `still` frame is one that is kept as a picture.
   void BeginFrame(Vec2i size, Color background, bool still) {
-    frameSize_ = size;
     sprites.BeginFrame(still);
     texts.BeginFrame();
-    batch.SetClip(std::nullopt);
-    batch.Clear(background);
+    batch.BeginFrame(size, background);
   }
-  void EndFrame() { batch.Flush(); }
-  Vec2i FrameSize() const { return frameSize_; }
+  void EndFrame() { batch.EndFrame(); }
 
   Batch batch;
   SpriteTextures sprites{batch};
   TextTextures texts{batch};
-
- private:
-  Vec2i frameSize_{1};
 };
 
 }  // namespace molarkit

@@ -37,7 +37,7 @@ float ShareBefore(Align align) {
 }  // namespace
 
 Painter::Painter(Graphics& graphics, const Rect& view) : graphics_(graphics), clips_{view} {
-  const Vec2 scale = Vec2(graphics.FrameSize()) / view.size * Vec2(1, -1);
+  const Vec2 scale = Vec2(graphics.batch.FrameSize()) / view.size * Vec2(1, -1);
   toPixels_ = Affine::From(-Vec2(view.min.x, view.Max().y) * scale, 0, scale);
   ApplyClip();
 }
@@ -90,7 +90,7 @@ void Painter::DrawFan(const Sprite* sprite, const Affine& toWorld, const Rect& r
                       Color color) {
   color = Faded(color);
   if (fan.size() < 3 || !Shows(toWorld, rect, color)) return;
-  if (!sprite) graphics_.batch.Use(nullptr, color.a >= 1);
+  if (!sprite) graphics_.batch.Use({.opaque = color.a >= 1});
   if (sprite && !Use(*sprite, toWorld, rect.size / sprite->Bounds().size, color)) return;
 
   const auto add = [&](Vec2 point) {
@@ -108,12 +108,12 @@ void Painter::DrawFan(const Sprite* sprite, const Affine& toWorld, const Rect& r
 void Painter::FillRect(const Affine& toWorld, const Rect& rect, Color color) {
   color = Faded(color);
   if (!Shows(toWorld, rect, color)) return;
-  graphics_.batch.Use(nullptr, color.a >= 1);
+  graphics_.batch.Use({.opaque = color.a >= 1});
   AddQuad(toWorld, rect, kWholePicture, color);
 }
 
 void Painter::FillStrip(std::span<const ColoredPoint> strip) {
-  graphics_.batch.Use(nullptr, false);
+  graphics_.batch.Use({});
   for (size_t i = 0; i < strip.size(); ++i) {
     const int corner = AddCorner(strip[i].position, Vec2(0), Faded(strip[i].color));
     if (i >= 2) graphics_.batch.AddTriangle(corner - 2, corner - 1, corner);
@@ -138,7 +138,7 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, const Affi
       if (!Shows(toWorld, Rect::Around(centre, Vec2(line.width, lineHeight) + 2 * outline), ink)) continue;
       const auto& picture = graphics_.texts.Get(line.text, pixelsPerEm, outline / style.size);
       if (!picture.texture) continue;
-      graphics_.batch.Use(picture.texture.get(), false);
+      graphics_.batch.Use({picture.texture.get()});
       AddQuad(toWorld, Rect::Around(centre, picture.size * style.size), kWholePicture, ink);
     }
   };
@@ -167,18 +167,19 @@ bool Painter::Shows(const Affine& toWorld, const Rect& rect, Color color) const 
 
 bool Painter::Use(const Sprite& sprite, const Affine& toWorld, Vec2 stretch, Color color) {
   const Vec2 pixelsPerUnit = Vec2(Length(toWorld.x), Length(toWorld.y)) * glm::abs(stretch) / PixelSize();
-  SDL_Texture* texture = graphics_.sprites.Get(sprite, pixelsPerUnit);
-  graphics_.batch.Use(texture, sprite.IsOpaque() && color.a >= 1);
-  return texture != nullptr;
+  Material material = graphics_.sprites.Get(sprite, pixelsPerUnit);
+  material.opaque &= color.a >= 1;
+  graphics_.batch.Use(material);
+  return material.texture != nullptr;
 }
 
 void Painter::AddQuad(const Affine& toWorld, const Rect& rect, const Rect& part, Color color) {
-  const auto add = [&](Vec2 corner) {
-    return AddCorner(toWorld * (rect.min + rect.size * corner), glm::min(part.min + part.size * corner, 1.0f), color);
-  };
-  const int corners[] = {add({0, 0}), add({1, 0}), add({1, 1}), add({0, 1})};
-  graphics_.batch.AddTriangle(corners[0], corners[1], corners[2]);
-  graphics_.batch.AddTriangle(corners[0], corners[2], corners[3]);
+  // The batch counts pictures from the top. A slice of no width is one line of the picture, stretched.
+  constexpr float kThinnestPart = 1e-3f;
+  const Rect fromTop{{part.min.x, 1 - part.Max().y}, glm::max(part.size, kThinnestPart)};
+  const Vec2 scale = rect.size / fromTop.size * Vec2(1, -1);
+  const Affine toLocal = Affine::From(Vec2(rect.min.x, rect.Max().y) - fromTop.min * scale, 0, scale);
+  graphics_.batch.AddQuad({toPixels_ * toWorld * toLocal, fromTop, color});
 }
 
 int Painter::AddCorner(Vec2 worldPoint, Vec2 inPicture, Color color) {
@@ -186,12 +187,8 @@ int Painter::AddCorner(Vec2 worldPoint, Vec2 inPicture, Color color) {
 }
 
 void Painter::ApplyClip() {
-  if (clips_.size() == 1) return graphics_.batch.SetClip(std::nullopt);
   const Rect pixels = toPixels_.Bounds(clips_.back());
-  const Vec2i min(glm::round(pixels.min)), size = Vec2i(glm::round(pixels.Max())) - min;
-  // SDL takes an empty clip for none at all.
-  const bool empty = size.x <= 0 || size.y <= 0;
-  graphics_.batch.SetClip(empty ? SDL_Rect{-1, -1, 1, 1} : SDL_Rect{min.x, min.y, size.x, size.y});
+  graphics_.batch.SetClip({glm::round(pixels.min), glm::round(pixels.Max()) - glm::round(pixels.min)});
 }
 
 }  // namespace molarkit

@@ -32,8 +32,8 @@ int SpriteTextures::LevelFor(const Sprite& sprite, Vec2 pixelsPerUnit) {
   return level;
 }
 
-SDL_Texture* SpriteTextures::Get(const Sprite& sprite, Vec2 pixelsPerUnit) {
-  if (sprite.Writable()) return Get(*sprite.Writable());
+Material SpriteTextures::Get(const Sprite& sprite, Vec2 pixelsPerUnit) {
+  if (sprite.Writable()) return {Get(*sprite.Writable())};
 
   Levels& levels = baked_[&sprite];
   const int wanted = LevelFor(sprite, pixelsPerUnit);
@@ -43,11 +43,11 @@ SDL_Texture* SpriteTextures::Get(const Sprite& sprite, Vec2 pixelsPerUnit) {
     if (Level* standIn = FindStandIn(levels, wanted)) {
       level = standIn;
     } else if (!level->failed) {
-      Load(*level, sprite.File(wanted));
+      Load(*level, sprite, wanted);
     }
   }
   level->lastDrawn = frame_;
-  return level->texture.get();
+  return {level->texture.get(), level->coverage ? &*level->coverage : nullptr, sprite.IsOpaque()};
 }
 
 SpriteTextures::Level* SpriteTextures::FindStandIn(Levels& levels, int wanted) const {
@@ -58,9 +58,10 @@ SpriteTextures::Level* SpriteTextures::FindStandIn(Levels& levels, int wanted) c
   return nullptr;
 }
 
-void SpriteTextures::Load(Level& level, const std::string& file) {
+void SpriteTextures::Load(Level& level, const Sprite& sprite, int index) {
   try {
-    const Surface picture = LoadPng(file);
+    const Surface picture = LoadPng(sprite.File(index));
+    if (!sprite.IsOpaque()) level.coverage.emplace(*picture);
     level.texture = batch_.MakeTexture({picture->w, picture->h}, picture->pixels, picture->pitch);
   } catch (const std::exception& exception) {
     level.failed = true;
@@ -96,7 +97,7 @@ void SpriteTextures::BeginFrame(bool still) {
 void SpriteTextures::FreeIdleFor(std::int64_t frames) {
   for (auto& [sprite, levels] : baked_) {
     for (Level& level : levels) {
-      if (frame_ - level.lastDrawn >= frames) level.texture.reset();
+      if (level.texture && frame_ - level.lastDrawn >= frames) level = {};
     }
   }
 }

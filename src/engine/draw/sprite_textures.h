@@ -17,8 +17,8 @@ class SpriteTextures : public Tracked {
   /// The coarsest level that looks sharp when one unit of the sprite covers `pixelsPerUnit` on the screen.
   static int LevelFor(const Sprite& sprite, Vec2 pixelsPerUnit);
 
-  /// Null, after one logged failure, when the picture cannot be read.
-  SDL_Texture* Get(const Sprite& sprite, Vec2 pixelsPerUnit);
+  /// Without a texture, after one logged failure, when the picture cannot be read.
+  Material Get(const Sprite& sprite, Vec2 pixelsPerUnit);
 
   /// In a frame that is `still`, as a screenshot is, no level stands in for another. Frees what has long been idle.
   void BeginFrame(bool still);
@@ -26,6 +26,7 @@ class SpriteTextures : public Tracked {
  private:
   struct Level {
     Texture texture;
+    std::optional<Coverage> coverage;
     bool failed = false;
     std::int64_t lastDrawn = 0;
     std::int64_t lastWanted = 0, wantedSince = 0;
@@ -38,7 +39,7 @@ class SpriteTextures : public Tracked {
   };
 
   Level* FindStandIn(Levels& levels, int wanted) const;
-  void Load(Level& level, const std::string& file);
+  void Load(Level& level, const Sprite& sprite, int index);
   SDL_Texture* Get(WritableTexture& writable);
   void FreeIdleFor(std::int64_t frames);
 

@@ -95,6 +95,22 @@ TEST_P(Drawing, AFilteredEdgeHasNoDarkFringe) {
   EXPECT_THAT(ColorsAt({{-0.1f, 2}, {0, 2}, {0.1f, 2}}), testing::Each(testing::Ge(0xFFFD0000)));
 }
 
+TEST_P(Drawing, LeavingOutWhatIsHiddenLeavesNoHoleAndHidesNothingThatShows) {
+  Add("shapes/white", {0, 0, 0}, 0, kRed).GetNode().SetLocalRotation(20).SetLocalScale(30);
+  Add("shapes/corner", {0, 0, 0}, 1).GetNode().SetLocalRotation(-45).SetLocalScale(6);
+  Scene().AddChild("ui").Add<Sketch>([](Painter& painter) {
+    painter.FillRect({}, {{-10, -8}, {7, 7}}, Color::Hex(kGreen, 0.2f));
+    painter.PushClip({{3, -6}, {5, 5}});
+    painter.FillRect({}, Rect::Around(Vec2(0), Vec2(99)), Color::Hex(kBlue));
+  });
+  EXPECT_THAT(ColorsAt({{0, 4}, {0, -4}, {-6, -4}, {5, -4}, {2.8f, -4}}),
+              ElementsAre(kWhite, kRed, 0xFFCC3300, kBlue, kRed));
+
+  const Surface picture = LoadPng(dataDir_ + "/shot.png");
+  const std::span pixels(static_cast<Uint32*>(picture->pixels), static_cast<size_t>(picture->w * picture->h));
+  EXPECT_EQ(std::ranges::count_if(pixels, [](Uint32 pixel) { return (pixel & 0xC000C0) == 0; }), 0);
+}
+
 TEST_P(Drawing, TakesTheCoarsestLevelThatIsSharpEnough) {
   float x = -6;
   for (const float scale : {0.7f, 0.55f, 0.25f}) Add("shapes/levels", {x += 3, 0, 0}).GetNode().SetLocalScale(scale);
