@@ -1,5 +1,9 @@
 #pragma once
 
+#include "base/ads/ads_manager.h"
+#include "base/ads/ads_settings.h"
+#include "base/ads/ump.h"
+#include "content/boot/boot.h"
 #include "content/services.h"
 #include "content/ui/game_ui.h"
 #include "engine/draw/overlay.h"
@@ -17,12 +21,31 @@ class GameUiTest : public ServicesTest {
   GameUiTest() { Launch(); }
 
   void Launch() {
+    content::AddAdsResources();
+    AdsManager::SettingsAds().adsNetWork.clear();
+    Scene().AddChild("UMP").Add<UMP>();
     content::AddUiResources();
     content::AddBootServices(Scene());
     content::AddMainServices(Scene());
     Scene().Spawn("Game", [this](Node& scene) { hud_ = content::AddGameUi(scene).levelPanel; });
     Step();
     StartAnalytics();
+  }
+
+  /// Until this is called there are no ads.
+  void StartAds() {
+    content::AddAdsResources();
+    RunToEnd(UMP::DOGatherConsent(false));
+    RunToEnd(AdsManager::DOInit());
+    ASSERT_TRUE(PlayUntil([] { return AdsManager::InterIsReady() && AdsManager::RewardIsReady(); }));
+  }
+
+  /// Waits for a full-screen ad, and closes it after that many real seconds.
+  void WatchAd(float seconds) {
+    ASSERT_TRUE(PlayUntil([] { return Scenes::Root().Find("AdClose") != nullptr; }, 5));
+    Play(seconds);
+    TapOn("AdClose");
+    Play(1);
   }
 
   static Node& Named(std::string_view name) {

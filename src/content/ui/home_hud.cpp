@@ -1,3 +1,4 @@
+#include "base/ads/banner_area.h"
 #include "content/developer_tools.h"
 #include "content/ui/screens.h"
 #include "game/ui/click.h"
@@ -37,6 +38,7 @@ void AddThemeRowButton(Node& area, ThemeAtHomeView& row) {
 /// What is meant for parents is small and grey.
 void AddSmallPrint(Node& area, PanelManager& panels) {
   Node& corners = AddBox(area, "SmallPrint");
+  corners.Add<AdsBannerArea>();
   AddRoundButton(corners, "PolicyButton", "policy", At(kBottomRight, {-122, 46}, Vec2(76)))
       .onClick.Connect(panels, [&panels] { panels.ShowPolicy(true); });
   AddRoundButton(corners, "TermsButton", "terms", At(kBottomRight, {-46, 46}, Vec2(76)))

@@ -7,7 +7,7 @@ namespace molarkit::content {
 
 inline constexpr Color kInk = Color::Hex(0x3D2640);
 /// Behind a dialog.
-inline constexpr Color kDim = Color::Hex(0x3A3590, 0.66f);
+inline constexpr Color kDim = Color::Hex(0x3A3590, 0.56f);
 
 inline constexpr std::string_view kBarTrack = "ui/panels/bar_track";
 inline constexpr std::string_view kBarFill = "ui/panels/bar_green";

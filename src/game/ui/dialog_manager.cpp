@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "services/firebase_manager.h"
+#include "services/in_app_review.h"
 
 namespace molarkit {
 
@@ -11,7 +12,12 @@ void DialogManager::ShowFeedBack() { feedBackDialog->SetActive(true); }
 void DialogManager::ShowOkFeedBack() { feedOkDialog->SetActive(true); }
 
 void RateDialog::OnCreate() {
-  fiveBtn->onClick.Connect(*this, [this] { Rate(5); });
+  fiveBtn->onClick.Connect(*this, [this] {
+    Rate(5);
+    InAppReview::Review([](bool success) {
+      if (success) FirebaseManager::LogEvent("ReviewDone");
+    });
+  });
   fourBtn->onClick.Connect(*this, [this] {
     Rate(4);
     DialogManager::instance->ShowFeedBack();

@@ -1,5 +1,6 @@
 #include "game/ui/end_game_panel.h"
 
+#include "base/ads/ads_manager.h"
 #include "engine/core/numbers.h"
 #include "engine/core/random.h"
 #include "engine/scene/node.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/clinic/dentist_home.h"
+#include "game/data/data_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/real_time_data.h"
 #include "game/ui/click.h"
@@ -41,6 +43,10 @@ void EndGamePanel::OnEnable() {
   ShowTimeLeft();
   Appear();
   LogLevelWon(originalStar_);
+
+  AdsManager::ShowMrec(BannerPos::BottomCenter, {0, 65});
+  const GameConfig* config = DataManager::GameConfig();
+  AdsManager::ShowInterstitial({}, "OnComplete", "default", config && config->adInterOnComplete);
 }
 
 void EndGamePanel::AwardStars() {
@@ -85,11 +91,13 @@ void EndGamePanel::AddStar(int /*starAmount*/) {
 void EndGamePanel::Back() {
   activeNoThanksCo_.Stop();
   const auto hide = [this] {
+    AdsManager::HideMrec();
     noThanksBtn->GetNode().SetActive(false);
     GetNode().SetActive(false);
   };
   GoHome(WhileAlive(*this, hide), [] {
     RealTimeData::IsShowingEndGamePanel = false;
+    AdsManager::HideMrec();  // One that was still loading may have come up meanwhile.
     if (DentistHome::instance) DentistHome::instance->CheckCompleteDental();
   });
 }

@@ -1,5 +1,6 @@
 #include "game/ui/level_panel.h"
 
+#include "base/ads/ads_manager.h"
 #include "engine/animation/particle_system.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
@@ -129,6 +130,7 @@ void LevelPanel::HideUiOnCompleteLevel() {
 void LevelPanel::OnBackClicked() {
   if (leaving_) return;
   LogLevelAbandoned();
+  AdsManager::ShowInterstitial({}, "InGame", "Back", false);
   PlayClick();
   Back();
 }

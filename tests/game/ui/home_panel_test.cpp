@@ -48,6 +48,7 @@ TEST_F(HomePanelTest, EveryDialogCoversTheScreenUntilItIsAnswered) {
   answer({"TermsCloseButton"});
   DialogManager::instance->ShowRateDialog();
   answer({"FiveStarsButton"});
+  EXPECT_TRUE(PlayUntil([] { return Scenes::Root().Find("ReviewClose") != nullptr; }, 5));
 }
 
 }  // namespace

@@ -10,7 +10,6 @@ namespace molarkit {
 namespace {
 
 using testing::Contains;
-using testing::ElementsAre;
 
 class LevelPanelTest : public GameUiTest {
  protected:
@@ -108,6 +107,16 @@ TEST_F(LevelPanelTest, LeavingTheResultByItsButtonCancelsTheAutomaticReturn) {
   EXPECT_THAT(SentEvents(), testing::IsSupersetOf({"x_play_win", "x_star", "x_play_count_1"}));
 }
 
+TEST_F(LevelPanelTest, TheResultWaitsUnderItsAdAndTakesItsRectangleAlong) {
+  StartAds();
+  WinWith(300);
+  WatchAd(20);
+  EXPECT_TRUE(IsShown("EndGamePanel") && AdsManager::IsShowMrecRequest());
+  TapOn("NoThanksButton");
+  WaitForVeil();
+  EXPECT_FALSE(AdsManager::IsShowMrecRequest());
+}
+
 TEST_F(LevelPanelTest, AnAbandonedLevelIsLeftOnceAndCannotFinish) {
   int leaves = 0;
   hud_->onLeave.Connect(*this, [&] { ++leaves; });
@@ -122,7 +131,8 @@ TEST_F(LevelPanelTest, AnAbandonedLevelIsLeftOnceAndCannotFinish) {
   EXPECT_FALSE(IsShown("LevelPanel") || IsShown("EndGamePanel") || IsShown("Veil"));
   EXPECT_EQ(PlayerData::StarAmount(), 0);
   EXPECT_EQ(PlayerData::PlayLevelCount(), 21);
-  EXPECT_THAT(SentEvents(), ElementsAre("x_screen_backhome")) << "only the first twenty levels are counted out";
+  EXPECT_THAT(SentEvents(), Contains("x_screen_backhome").Times(1));
+  EXPECT_THAT(SentEvents(), Contains("x_play_count_21").Times(0)) << "only the first twenty levels are counted out";
 
   StartLevel();
   TapOn("LevelBackButton");

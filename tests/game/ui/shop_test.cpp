@@ -1,5 +1,6 @@
 #include "engine/animation/skeleton.h"
 #include "engine/storage/preferences.h"
+#include "engine/ui/button.h"
 #include "game/data/object_pool.h"
 #include "game/data/player_data.h"
 #include "game/ui/shop/theme_model.h"
@@ -89,6 +90,21 @@ TEST_F(ShopTest, AThemeIsNeverPaidForTwice) {
   TapOn("HomeThemeStarButton");
   EXPECT_EQ(PlayerData::StarAmount(), 50);
   EXPECT_TRUE(Ocean().Picked());
+}
+
+TEST_F(ShopTest, OnlyAnAdWatchedToItsEndUnlocksAndItUnlocksTheThemeItWasStartedFor) {
+  StartAds();
+  OpenShop();
+  TapOn("ShopThemeAdButton");
+  WatchAd(2);
+  EXPECT_FALSE(Ocean().Unlocked());
+
+  ASSERT_TRUE(PlayUntil(AdsManager::RewardIsReady));
+  TapOn("ShopThemeAdButton");
+  Named("ShopThemes.space").Require<Button>().onClick.Emit();
+  WatchAd(6);
+  EXPECT_TRUE(Ocean().Unlocked() && Ocean().Picked());
+  EXPECT_THAT(Offered("ShopTheme"), ElementsAre("Ad")) << "the selected theme is still locked";
 }
 
 TEST_F(ShopTest, ATappedPatientCheersAndASecondTabPressWaitsForTheSlide) {

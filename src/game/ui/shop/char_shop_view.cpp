@@ -1,5 +1,6 @@
 #include "game/ui/shop/char_shop_view.h"
 
+#include "base/ads/ads_manager.h"
 #include "engine/animation/skeleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -80,7 +81,14 @@ void CharShopView::ProcessThemeClicked(CharShopItemView& ts) {
   curAnim_->Play(kCheerClip);
 }
 
-void CharShopView::BuyWithAd() { PlayClick(); }
+void CharShopView::BuyWithAd() {
+  PlayClick();
+  const auto onAdEvent = [this, cell = currentCharShopItemView_](AdEvent event, AdType) {
+    if (event == AdEvent::ShowSuccess) Deliver(*cell);
+  };
+  const std::string item = NameOf(currentCharShopItemView_->Character().charName);
+  AdsManager::ShowVideoReward(WhileAlive(*this, onAdEvent), "UnlockCharAtShop", item);
+}
 
 void CharShopView::BuyWithStars() {
   PlayClick();

@@ -1,5 +1,6 @@
 #include "game/ui/shop/theme_chooser.h"
 
+#include "base/ads/ads_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/data/player_data.h"
@@ -65,7 +66,13 @@ void ThemeChooser::BuyWithAd(const Tracked& view) {
   PlayClick();
   ThemeModel& theme = currentThemeShopItemView_->Theme();
   if (theme.Unlocked()) return Pick();
-  static_cast<void>(view);
+  const auto onAdEvent = [this, &theme, life = view.Life()](AdEvent event, AdType) {
+    if (event != AdEvent::ShowSuccess) return;
+    theme.SetUnlocked(true);
+    ThemeModel::SetPicked(theme.themeName);
+    if (life.IsAlive()) CatchUp();
+  };
+  AdsManager::ShowVideoReward(onAdEvent, "UnlockTheme", LabelOf(theme));
 }
 
 void ThemeChooser::CatchUp() {
