@@ -36,6 +36,8 @@ void EventDispatcher::RemoveListener(EventID eventID, const Tracked& owner) {
 void EventDispatcher::PostEvent(EventID eventID, Component& sender, const EventParam& param) {
   if (!listenersDict_.contains(eventID)) return;
   const std::shared_ptr<List> list = listenersDict_[eventID];
+  // Owners go between frames, so this never shifts the list under a delivery that is in progress.
+  std::erase_if(*list, [](const Entry& entry) { return !entry.owner; });
   if (eventID == EventID::CloseMouthAnimEvent) Log::Info("PostEvent:{}", list->size());
   for (size_t i = 0; i < list->size(); ++i) {
     const Entry entry = (*list)[i];  // A copy, as the listener may remove itself or move the list.
@@ -50,12 +52,16 @@ void EventDispatcher::RemoveRedundancies() {
   std::erase_if(listenersDict_, [](const auto& event) { return event.second->empty(); });
 }
 
-Routine EventDispatcher::UpdateChanger(std::vector<EventListener> actionList, Ref<Component> sender, EventParam param) {
+Routine EventDispatcher::UpdateChanger(EventID eventID, std::vector<EventListener> actionList, Ref<Component> sender,
+                                       EventParam param) {
   for (const EventListener& listener : actionList) {
-    if (!sender) co_return;
+    if (!sender) break;
     listener(*sender, param);
     co_await NextFrame();
   }
+  EventHolder& holder = eventHolders[eventID];
+  holder.endCurrentEvent = true;
+  std::erase(holder.eventContainers, holder.current);
 }
 
 void RegisterListener(const Tracked& owner, EventID eventID, EventListener listener) {

@@ -64,6 +64,21 @@ class EventListener {
   std::function<void(Component&, const EventParam&)> call_;
 };
 
+/// One post that is delivered over several frames.
+struct EventContainer {
+  EventID eventID = EventID::None;
+  std::vector<EventListener> actionList;
+  Ref<Component> sender;
+  EventParam param;
+};
+
+/// The posts of one event that wait for such a delivery.
+struct EventHolder {
+  std::vector<std::shared_ptr<EventContainer>> eventContainers;
+  std::shared_ptr<EventContainer> current;
+  bool endCurrentEvent = true;
+};
+
 /// The game's event bus, which lives for the whole run. A post calls the event's listeners at once, in the order in
 /// which they registered. Game code uses the free functions below.
 ///
@@ -72,6 +87,9 @@ class EventListener {
 class EventDispatcher final : public Component {
  public:
   static inline Ref<EventDispatcher> Instance;
+
+  /// Only `UpdateChanger` uses these.
+  std::map<EventID, EventHolder> eventHolders;
 
   /// The listener stays until it is removed or `owner` is gone. Registering twice is being called twice.
   void RegisterListener(EventID eventID, const Tracked& owner, EventListener listener);
@@ -83,8 +101,10 @@ class EventDispatcher final : public Component {
   /// Forgets the listeners whose owners are gone.
   void RemoveRedundancies();
 
-  /// A delivery spread over frames: it calls one listener of `actionList` a frame, for as long as `sender` exists.
-  static Routine UpdateChanger(std::vector<EventListener> actionList, Ref<Component> sender, EventParam param);
+  /// Calls one listener of `actionList` a frame, for as long as `sender` exists. Then it ends the current post of the
+  /// event's holder.
+  Routine UpdateChanger(EventID eventID, std::vector<EventListener> actionList, Ref<Component> sender,
+                        EventParam param);
 
  private:
   struct Entry {
@@ -95,7 +115,7 @@ class EventDispatcher final : public Component {
 
   void OnCreate() override;
 
-  /// No list is empty. A delivery shares its list, which therefore outlives its place in the table.
+  /// A delivery shares its list, which therefore outlives its place in the table.
   std::map<EventID, std::shared_ptr<List>> listenersDict_;
 };
 

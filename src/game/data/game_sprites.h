@@ -16,6 +16,8 @@ class Sprite;
 
 using ItemSpritePair = std::map<ItemType, const Sprite*>;
 using PatientIcon = std::map<LevelId, const Sprite*>;
+using ThemeIcon = std::map<int, const Sprite*>;
+using ItemMaxProcess = std::map<ItemType, int>;
 
 /// The three looks of one tooth.
 struct ToothSprite {

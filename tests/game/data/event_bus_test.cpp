@@ -84,6 +84,17 @@ TEST_F(EventBusTest, HandsOverTheSenderAndTypedParameters) {
   EXPECT_THROW(PostEvent(c_, EventID::UpdateTaskProcess, Vec3(1)), std::bad_variant_access);
 }
 
+TEST_F(EventBusTest, ASpreadDeliveryCallsOneListenerAFrameAndThenEndsItsPost) {
+  const EventListener note = [&] { heard_ += '.'; };
+  const auto post = std::make_shared<EventContainer>(kEvent, std::vector{note, note}, a_);
+  const EventHolder& holder = bus_.eventHolders[kEvent] = {{post}, post, /*endCurrentEvent=*/false};
+  bus_.StartRoutine(bus_.UpdateChanger(kEvent, post->actionList, post->sender, post->param));
+  EXPECT_EQ(heard_, ".");
+  Step(2);
+  EXPECT_EQ(heard_, "..");
+  EXPECT_TRUE(holder.endCurrentEvent && holder.eventContainers.empty());
+}
+
 TEST_F(EventBusTest, TheFirstBusOutlivesItsSceneAndASecondOneGoes) {
   Scenes::Register(0, {"Next", [](Node& scene) { scene.AddChild("Second").Add<EventDispatcher>(); }});
   Scenes::Load(0);
