@@ -12,6 +12,7 @@
 #include "content/boot/boot_parts.h"
 #include "content/services.h"
 #include "engine/core/resources.h"
+#include "engine/draw/camera.h"
 #include "game/startup/ads_splash.h"
 #include "services/att_helper.h"
 #include "services/facebook_sdk_helper.h"
@@ -50,6 +51,7 @@ void AddAdsResources() {
 }
 
 void BuildBootScene(Node& scene) {
+  scene.AddChild("Camera").Add<Camera>().background = Color::Hex(0xD3F2E7);
   AddBootServices(scene);
   scene.Spawn(Resources::Load<Template>(AdsManager::kTemplateName));
   scene.AddChild("UMP").Add<UMP>();

@@ -10,7 +10,7 @@ InAppUpdate& AddUpdatePanel(Node& scene) {
   Node& node = scene.AddChild("InAppUpdate");
   MakeCanvas(node, kUpdatePanelOrder);
   auto& update = node.Add<InAppUpdate>();
-  update.content = AddBackdrop(node, "UpdatePanel", kDim).GetNode();
+  update.content = AddPattern(node, "UpdatePanel", "ui/panels/wallpaper").GetNode();
 
   Node& card = AddCard(*update.content, "Card", Centred({0, -20}, {900, 560}));
   AddDecoration(card, "Mascot", "ui/mascot/happy", At(kTop, {0, -20}));

@@ -38,7 +38,7 @@ void AddYearScreen(AdsSplash& splash) {
   AddPattern(screen, "Wallpaper", "ui/panels/wallpaper");
 
   // The card and the MREC stand side by side, and fit a 4:3 screen.
-  Node& card = AddCard(screen, "Card", Centred({-210, -50}, {700, 520}));
+  Node& card = AddCard(screen, "YearCard", Centred({-210, -50}, {700, 520}));
   AddText(card, "Title", "Your year of birth", 50, At(kTop, {0, -95}, {620, 70}));
   AddYearPicker(card, splash);
   AddDecoration(screen, "Mascot", "ui/mascot/wondering", Centred({365, 135}, {272, 200}));

@@ -23,7 +23,7 @@ Label& Write(Node& parent, std::string text, float size, const Placement& placem
 }
 
 Node& AddDialog(Node& screen, std::string_view picture, std::string title) {
-  AddBackdrop(screen, "Dim", kInk.WithAlpha(0.6f));
+  AddBackdrop(screen, "Dim", Color::Hex(0x4A4590, 0.92f));
   Node& card = AddImage(screen, "Card", "ui/panels/card", Centred({0, -20}, {900, 660})).GetNode();
   AddDecoration(card, "Picture", picture, At(kTop, {0, -30}, {300, 220})).keepsAspect = true;
   Write(card, std::move(title), 52, At(kTop, {0, -180}, {800, 70}));
