@@ -1,5 +1,6 @@
 #include "content/services.h"
 
+#include "content/boot/boot.h"
 #include "content/developer_tools.h"
 #include "engine/draw/sprite.h"
 #include "engine/ui/build.h"
@@ -34,6 +35,7 @@ TEST_F(ServiceObjectsTest, EveryAssetOfTheTablesExists) {
 }
 
 TEST_F(ServiceObjectsTest, TapsOnTheVersionLabelSwitchDeveloperModeAndItsPanel) {
+  content::AddAdsResources();
   content::AddBootServices(Scene());
   Node& label =
       content::AddVersionLabel(ui::MakeCanvas(Scene().AddChild("Canvas")).GetNode(), ui::Centred({0, 0}, {300, 60}));
@@ -65,6 +67,7 @@ TEST_F(ServiceObjectsTest, TapsOnTheVersionLabelSwitchDeveloperModeAndItsPanel) 
 TEST_F(ServiceObjectsTest, DeveloperModeOutlastsTheRun) {
   DebugMode::SetIsOn(true);
   Restart();
+  content::AddAdsResources();
   content::AddBootServices(Scene());
   Step();
   EXPECT_TRUE(DebugMode::instance->GetNode().Child(0).IsActive());

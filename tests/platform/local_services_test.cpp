@@ -47,8 +47,8 @@ TEST_F(LocalServicesTest, MalformedSettingsGetOneWarningAndTheDefaults) {
   const std::string deep = R"({"a": {"b": )" + std::string(200'000, '[') + std::string(200'000, ']') + "}}";
   const std::string files[] = {"", "{\"a\": {\"b\": 1}", "[]", R"({"a": 1})", R"({"a": {"b": "one"}})", deep};
   for (int warnings = 0; const std::string& file : files) {
-    Restart();
     Files::WriteAtomically(Files::InDataDir(LocalSettings::kFileName), file);
+    Restart();
     EXPECT_EQ(LocalSettings::Value("a", "b", 5), 5);
     EXPECT_EQ(LocalSettings::Value("a", "b", 6), 6);
     EXPECT_EQ(TimesLogged("services.json"), ++warnings) << file.substr(0, 30);

@@ -18,8 +18,8 @@ class RemoteConfigTest : public ServicesTest {
  protected:
   /// Quits without saving, and starts again with these values on the service.
   void Launch(const std::string& remoteValues = R"({"rewardLevel": 7})") {
-    Restart();
     Files::WriteAtomically(Files::InDataDir("services.json"), R"({"remoteConfig": )" + remoteValues + "}");
+    Restart();
     Scene().AddChild("DataManager").Add<DataManager>().saveOnQuit = false;
     Scene().AddChild("FirebaseManager").Add<FirebaseManager>();
     Step();
