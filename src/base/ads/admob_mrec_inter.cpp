@@ -1,6 +1,7 @@
 #include "base/ads/admob_mrec_inter.h"
 
 #include "base/ads/ads_manager.h"
+#include "base/ads/full_screen.h"
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
@@ -43,10 +44,11 @@ Routine AdmobMrecInter::Show() {
     Routine load = IELoadAd(nullptr, {}, kDefaultAdName, kDefaultAdName, kLoadTimeOut);
     co_await load;
   }
+  co_await FullScreen::UntilFree();
   ShowAd();
   CountDown();
   SetStatus(AdEvent::Show);
-  AdsManager::PauseApp(true);
+  FullScreen::Cover(*this);
 }
 
 void AdmobMrecInter::CountDown() {
@@ -70,6 +72,7 @@ void AdmobMrecInter::Close() {
   countdown_.Kill();
   HideAd();
   FadeTo(0, kFadeOutSeconds).OnComplete([this, outcome] {
+    FullScreen::Uncover(*this);
     AdsManager::PauseApp(false);
     content->GetNode().SetActive(false);
     AnswerAndForget(onShowSuccess_, outcome, type);

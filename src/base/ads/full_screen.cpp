@@ -7,7 +7,7 @@ namespace molarkit::FullScreen {
 namespace {
 
 struct Stage {
-  Ref<platform::FullScreenAd> ad;
+  Ref<const Tracked> ad;
 };
 
 }  // namespace
@@ -18,12 +18,20 @@ Wait UntilFree() {
   return Until([] { return !IsCovered(); });
 }
 
-void Present(platform::FullScreenAd& ad) {
+void Cover(const Tracked& ad) {
   RunState<Stage>().ad = ad;
-  const auto leave = [](auto&&...) { RunState<Stage>().ad = nullptr; };
+  AdsManager::PauseApp(true);
+}
+
+void Uncover(const Tracked& ad) {
+  if (RunState<Stage>().ad == &ad) RunState<Stage>().ad = nullptr;
+}
+
+void Present(platform::FullScreenAd& ad) {
+  const auto leave = [&ad](auto&&...) { Uncover(ad); };
   ad.onClosed.Connect(ad, leave);
   ad.onFailed.Connect(ad, leave);
-  AdsManager::PauseApp(true);
+  Cover(ad);
   ad.Show();
 }
 

@@ -10,7 +10,11 @@ bool IsCovered();
 /// Goes straight on when no ad covers the game.
 Wait UntilFree();
 
-/// Pauses the game and shows `ad`. The ad's own handlers resume the game.
+/// Pauses the game, which cannot be resumed until `Uncover` or until `ad` is gone.
+void Cover(const Tracked& ad);
+void Uncover(const Tracked& ad);
+
+/// Covers the game for as long as it shows `ad`. The ad's own handlers resume the game.
 void Present(platform::FullScreenAd& ad);
 
 inline bool CanShow(const platform::OwnedAd<platform::FullScreenAd>& ad) { return ad && ad->CanShow(); }

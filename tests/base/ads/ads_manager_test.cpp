@@ -312,7 +312,9 @@ TEST_F(AdsManagerTest, TheMrecPanelPausesTheGameUntilItIsClosedAfterItsCountdown
     panel->closeButton = ui::AddButton(content, "PanelClose", "ui/buttons/close", ui::Centred({500, 0}));
   });
   panel->CheckToShow(Listener(), "panel", "default", 5);
-  Play(2);
+  Play(1);
+  AdsManager::ADMOB()->InterOnLoadFailed("No fill.");
+  Play(1);
   EXPECT_EQ(panel->timeEnableCloseStatus->Text(), "3 seconds remaining");
   EXPECT_TRUE(Shown("AdMrec") && !Shown("PanelClose") && !IsRunning());
   TapOn("PanelClose");
