@@ -45,11 +45,16 @@ void Batch::Upload(SDL_Texture& texture, const SDL_Rect& area, const void* pixel
     SDL_UpdateTexture(&texture, &area, pixels, pitch);
     return;
   }
-  const auto converted = std::make_unique_for_overwrite<Uint32[]>(static_cast<size_t>(area.w * area.h));
+  // In bands, so that a backdrop is not held in memory a third time.
+  constexpr int kBandHeight = 128;
+  std::vector<Uint32> converted(static_cast<size_t>(area.w * std::min(area.h, kBandHeight)));
   const int convertedPitch = area.w * static_cast<int>(sizeof(Uint32));
-  SDL_PremultiplyAlpha(area.w, area.h, SDL_PIXELFORMAT_ARGB8888, pixels, pitch, SDL_PIXELFORMAT_ARGB8888,
-                       converted.get(), convertedPitch);
-  SDL_UpdateTexture(&texture, &area, converted.get(), convertedPitch);
+  for (int row = 0; row < area.h; row += kBandHeight) {
+    const SDL_Rect band{area.x, area.y + row, area.w, std::min(area.h - row, kBandHeight)};
+    SDL_PremultiplyAlpha(band.w, band.h, SDL_PIXELFORMAT_ARGB8888, static_cast<const Uint8*>(pixels) + row * pitch,
+                         pitch, SDL_PIXELFORMAT_ARGB8888, converted.data(), convertedPitch);
+    SDL_UpdateTexture(&texture, &band, converted.data(), convertedPitch);
+  }
 }
 
 void Batch::BeginFrame(Vec2i size, Color background) {
