@@ -2,28 +2,19 @@
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
+#include <fmt/core.h>
 
-#include "engine/animation/skeleton.h"
+#include "content/game.h"
+#include "content/levels/levels.h"
 #include "engine/app/app.h"
 #include "engine/app/screen_size.h"
 #include "engine/core/application.h"
-#include "engine/draw/camera.h"
-#include "engine/draw/sprite_renderer.h"
-#include "engine/draw/text_renderer.h"
-#include "engine/scene/scenes.h"
 
 namespace molarkit {
 namespace {
 
 constexpr const char* kTitle = "Molarkit";
 constexpr int kBadUsage = 2;
-
-void BuildWelcome(Node& scene) {
-  scene.AddChild("Camera").Add<Camera>().orthographicSize = 7.2f;
-  scene.AddChild("Room").Add<SpriteRenderer>(Sprite::Load("themes/meadow/treatment_room"));
-  scene.AddChild("Patient").Add<Skeleton>("patients/chair/lion").Play("1_Sit_idle", true);
-  scene.AddChild("Title", {-9, 6}).Add<TextRenderer>(kTitle, TextStyle{.size = 1.2f, .outline = 0.1f});
-}
 
 void Declare(CLI::App& commandLine, AppOptions& options) {
   const auto setSize = [&options](const std::string& text) {
@@ -37,15 +28,31 @@ void Declare(CLI::App& commandLine, AppOptions& options) {
   commandLine.add_option("--data-dir", options.engine.dataDir, "Where the saved game is kept")->type_name("DIR");
 }
 
+void Declare(CLI::App& commandLine, content::GameOptions& options) {
+  std::vector<std::string> patients;
+  for (const LevelId patient : MembersOf<LevelId>()) {
+    if (patient != LevelId::None) patients.push_back(NameOf(patient));
+  }
+  const auto setPatient = [&options](const std::string& name) { options.patient = *EnumFromName<LevelId>(name); };
+  CLI::Option* level = commandLine.add_option("--level", options.level, "Open this level at once")
+                           ->type_name("NAME")
+                           ->check(CLI::IsMember(content::LevelNames()).description(""));
+  commandLine.add_option_function<std::string>("--patient", setPatient, "Who sits in the chair in that level")
+      ->type_name("ID")
+      ->check(CLI::IsMember(patients).description(""))
+      ->needs(level);
+}
+
 int Main(int argc, char** argv) {
   AppOptions options{.display = {.title = kTitle, .icon = "ui/logo/icon"}};
   CLI::App commandLine("Be the dentist of fifteen animals.", "molarkit");
+  content::GameOptions game;
   Declare(commandLine, options);
+  Declare(commandLine, game);
   try {
     commandLine.parse(argc, argv);
     App app(options);
-    Scenes::Register(0, {"Welcome", BuildWelcome});
-    Scenes::Load(0);
+    content::StartGame(game);
     app.Run();
     return EXIT_SUCCESS;
   } catch (const CLI::Success& answered) {

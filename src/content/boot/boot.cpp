@@ -50,8 +50,7 @@ void AddAdsResources() {
   Resources::Add(AdsManager::kTemplateName, Template{AdsManager::kTemplateName, BuildAdsManager});
 }
 
-void BuildBootScene(Node& scene) {
-  scene.AddChild("Camera").Add<Camera>().background = Color::Hex(0xD3F2E7);
+void AddRunServices(Node& scene) {
   AddBootServices(scene);
   scene.Spawn(Resources::Load<Template>(AdsManager::kTemplateName));
   scene.AddChild("UMP").Add<UMP>();
@@ -59,7 +58,11 @@ void BuildBootScene(Node& scene) {
   Node& attribution = scene.AddChild("ATTHelper");
   attribution.Add<AppsFlyerHelper>();
   attribution.Add<ATTHelper>();
+}
 
+void BuildBootScene(Node& scene) {
+  scene.AddChild("Camera").Add<Camera>().background = Color::Hex(0xD3F2E7);
+  AddRunServices(scene);
   Node& node = scene.AddChild("AdsSplash");
   auto& splash = node.Add<AdsSplash>();
   splash.interAd = node.Add<AdmobInterstitial>();

@@ -9,7 +9,10 @@ namespace molarkit::content {
 /// The ads settings asset and the template "AdsManager".
 void AddAdsResources();
 
-/// Scene 0: the services of the whole run, the update panel, and the splash with its year-of-birth screen.
+/// The services of the whole run: data, analytics, ads, consent and attribution.
+void AddRunServices(Node& scene);
+
+/// Scene 0: those services, the update panel, and the splash with its year-of-birth screen.
 void BuildBootScene(Node& scene);
 
 }  // namespace molarkit::content
