@@ -60,12 +60,13 @@ Node& AddStars(Node& card) {
   for (const auto& [position, size, tilt] : kSeats) {
     const Placement seat = Centred(position, Vec2(size));
     AddDecoration(sockets, "Socket", "ui/hud/star_socket", seat).GetNode().SetLocalRotation(tilt);
-    Node& star = AddDecoration(stars, "Star", "ui/hud/big_star", seat).GetNode().SetLocalRotation(tilt);
+    Node& star = AddBox(stars, "Star", seat).SetLocalRotation(tilt);
     star.Add<Flourish>(Flourish::PopIn(kPause * static_cast<float>(stars.ChildCount())));
-    ParticleOptions glitter = StarBurst(0, 1.6f);
-    glitter.rate = 3;
+    ParticleOptions glitter = StarBurst(0, 2.6f);
+    glitter.rate = 4;
     glitter.loop = glitter.playOnEnable = true;
     AddStage(star, "Glitter").Add<ParticleSystem>(glitter);
+    AddDecoration(star, "Picture", "ui/hud/big_star", Stretched());
   }
   return stars;
 }

@@ -19,6 +19,9 @@ namespace {
 
 constexpr float kCellGap = 18;
 constexpr float kShelfHeight = 256;
+constexpr Vec2 kThemeShelfSize(900, kShelfHeight);
+/// The rounded end of a shelf, on which no cell stands.
+constexpr float kShelfEnd = 44;
 constexpr Vec2 kOfferSize(280, 140);
 
 // On a page of the shop.
@@ -63,9 +66,11 @@ Node& AddSelectionFrame(Node& parent) {
 }
 
 /// A card with a row of cells that scrolls when it is too long. The row has `name`, and its cells are named after it.
-ScrollView& AddShelf(Node& page, std::string name, float width) {
-  Node& card = AddCard(page, "Shelf", Centred({0, kShelfY}, {width, kShelfHeight}));
-  ScrollView& view = AddScrollView(card, "View", kCellGap, Centred({0, 6}, {width - 46, kShelfHeight}));
+ScrollView& AddShelf(Node& page, std::string name, const Placement& placement, float gap) {
+  Node& card = AddCard(page, "Shelf", placement);
+  const Placement inside{
+      .anchorMin = kBottomLeft, .anchorMax = kTopRight, .position = {0, 6}, .size = {-2 * kShelfEnd, 0}};
+  ScrollView& view = AddScrollView(card, "View", gap, inside);
   view.content->GetNode().name = std::move(name);
   return view;
 }
@@ -95,7 +100,7 @@ ThemeShopView& AddThemePage(Node& shop) {
   Node& shopkeeper = AddStage(node, "Shopkeeper", Centred({-560, -50})).AddChild("Figure").SetLocalScale(0.8f);
   shopkeeper.Add<Skeleton>("nurse").Play("1_Idle", true);
 
-  page.scrollRect = AddShelf(node, "ShopThemes", 880);
+  page.scrollRect = AddShelf(node, "ShopThemes", Centred({0, kShelfY}, kThemeShelfSize), kCellGap);
   SetUpChooser(page, node, page.scrollRect->content->GetNode(), AddOffers(node, "ShopTheme", kOfferPosition));
   return page;
 }
@@ -114,8 +119,10 @@ CharShopView& AddCharacterPage(Node& shop) {
     page.charAnim[patient] = preview.Add<Skeleton>("patients/front/" + StringExtend::ToLower(NameOf(patient)));
   }
 
-  // Half a cell shows at the right end, to say that there are more.
-  page.scrollRect = AddShelf(node, "ShopCharacters", 1340);
+  // The shelf runs off both sides of the screen, and its gap leaves half a cell in view to say that there are more.
+  const Placement across{
+      .anchorMin = kLeft, .anchorMax = kRight, .position = {0, kShelfY}, .size = {2 * kShelfEnd, kShelfHeight}};
+  page.scrollRect = AddShelf(node, "ShopCharacters", across, 30);
   page.charContainer = page.scrollRect->content->GetNode();
   page.charShopItemViewPf = &Resources::Load<Template>(kCharacterCell);
   page.clickTf = AddSelectionFrame(node);
@@ -164,12 +171,12 @@ ShopPanel& AddShop(Node& canvas) {
 }
 
 ThemeAtHomeView& AddThemeRow(Node& homeHud) {
-  const Placement belowScreen{.anchorMin = kBottom, .anchorMax = kBottom, .size = {880, kShelfHeight}, .pivot = kTop};
+  const Placement belowScreen{.anchorMin = kBottom, .anchorMax = kBottom, .size = kThemeShelfSize, .pivot = kTop};
   Node& node = AddBox(homeHud, "ThemeRow", belowScreen);
   auto& row = node.Add<ThemeAtHomeView>();
   Node& card = AddCard(node, "Shelf", Stretched());
   Node& cells = AddGroup(card, "HomeThemes", LayoutGroup::Direction::Row, kCellGap, Centred({0, 6}));
-  SetUpChooser(row, node, cells, AddOffers(card, "HomeTheme", {590, 4}));
+  SetUpChooser(row, node, cells, AddOffers(card, "HomeTheme", {600, 4}));
   return row;
 }
 
