@@ -21,7 +21,8 @@ bool LocalFullScreenAd::HasReward() const {
 void LocalFullScreenAd::Show() {
   const bool succeeds = !std::exchange(isSpent_, true) && LocalBackend::Get().Succeeds("ads.show") &&
                         !LocalSettings::Value("ads", "failShows", false);
-  if (succeeds) screen_ = Screens::Open("FullScreenAd", Screens::kFullScreenAd, [this](Node& screen) { Build(screen); });
+  if (succeeds)
+    screen_ = Screens::Open("FullScreenAd", Screens::kFullScreenAd, [this](Node& screen) { Build(screen); });
   StartRoutine(Play(succeeds));
 }
 
@@ -46,7 +47,8 @@ void LocalFullScreenAd::Build(Node& screen) {
     rewardStar_ = AddDecoration(screen, "Reward", "ui/hud/big_star", At(kBottom, {320, 56}, Vec2(100))).GetNode();
   }
 
-  close_ = AddButton(screen, "AdClose", "ui/buttons/close", At(kTopRight, {-120, -110}, Vec2(170)));
+  // Below the corner, so that one tap too many does not land on the game's sound switches.
+  close_ = AddButton(screen, "AdClose", "ui/buttons/close", At(kTopRight, {-120, -240}, Vec2(170)));
   close_->onClick.Connect(*this, [this] { Close(); });
   close_->GetNode().SetActive(false);
 }
@@ -58,7 +60,8 @@ Routine LocalFullScreenAd::Play(bool succeeds) {
   onOpened.Emit();
   onImpression.Emit();
   onPaid.Emit({kMicrosPerShow, "USD"});
-  if (rewardBar_) tween::Field(*rewardBar_, rewardBar_->fillAmount, 1.0f, kSecondsToReward).SetEase(Ease::Linear).Unscaled();
+  if (rewardBar_)
+    tween::Field(*rewardBar_, rewardBar_->fillAmount, 1.0f, kSecondsToReward).SetEase(Ease::Linear).Unscaled();
   co_await UnscaledSeconds(kSecondsToClose);
   close_->GetNode().SetActive(true);
 
@@ -70,7 +73,10 @@ Routine LocalFullScreenAd::Play(bool succeeds) {
   }
   // The button begins to beckon only when there is nothing left to wait for.
   if (!close_) co_return;
-  tween::Scale(close_->GetNode(), 1.15f, 0.5f).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, Loop::Yoyo).Unscaled();
+  tween::Scale(close_->GetNode(), 1.15f, 0.5f)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(Tween::kForever, Loop::Yoyo)
+      .Unscaled();
 }
 
 void LocalFullScreenAd::Close() {

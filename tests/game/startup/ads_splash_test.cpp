@@ -1,6 +1,7 @@
 #include "base/ads/admob_interstitial.h"
 #include "base/ads/ads_toast.h"
 #include "base/ads/ump.h"
+#include "content/game.h"
 #include "engine/core/random.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/label.h"
@@ -132,7 +133,7 @@ TEST_F(BootTest, FailedStartUpAdsTryTheirIdsInTurnButATimeOutEndsTheTries) {
   ExpectHandedOver();
 }
 
-TEST_F(BootTest, ItReachesTheGameWhateverTheServicesSay) {
+TEST_F(BootTest, ItReachesTheClinicWhateverTheServicesSay) {
   const struct {
     const char* services;
     std::vector<const char*> taps;
@@ -160,10 +161,11 @@ TEST_F(BootTest, ItReachesTheGameWhateverTheServicesSay) {
     Relaunch(services);
     const int askedBefore = TimesSent("year_confirm_show");
     const int sentBefore = TimesSent(event);
-    Boot();
+    content::StartGame();
     for (const char* button : taps) TapOn(button);
     ASSERT_TRUE(FinishBoot());
     ExpectHandedOver();
+    EXPECT_TRUE(CanTap("ShopButton"));
     EXPECT_EQ(TimesSent("year_confirm_show") > askedBefore, asksTheYear);
     EXPECT_GT(TimesSent(event), sentBefore);
   }
