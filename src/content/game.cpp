@@ -1,5 +1,7 @@
 #include "content/game.h"
 
+#include "base/ads/ads_manager.h"
+#include "base/ads/ump.h"
 #include "content/boot/boot.h"
 #include "content/clinic/clinic.h"
 #include "content/levels/effects.h"
@@ -8,6 +10,7 @@
 #include "content/ui/game_ui.h"
 #include "engine/draw/camera.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 #include "game/clinic/camera_follow.h"
 #include "game/clinic/dentist_home.h"
 #include "game/data/data_manager.h"
@@ -24,10 +27,17 @@ enum SceneIndex { kBootScene = 0, kMainScene = 1, kGameScene = 3 };
 /// The clinic's regular: it sits on every floor, and gets the set levels in turn.
 constexpr LevelId kRegular = LevelId::Cao;
 
+Routine StartAds() {
+  co_await UMP::DOGatherConsent(false);
+  co_await AdsManager::DOInit(false);
+}
+
 /// In place of the boot sequence, for a level that is opened directly.
 void BuildQuickBootScene(Node& scene) {
   AddRunServices(scene);
   scene.GetBelow<DataManager>()->loadOnStart = true;
+  UMP& consent = *scene.GetBelow<UMP>();
+  tween::After(consent, 0, [&consent] { consent.StartRoutine(StartAds()); });
 }
 
 void BuildMainScene(Node& scene) {

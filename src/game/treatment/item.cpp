@@ -103,17 +103,22 @@ bool Item::ReportDrag(Vec2 point) {
   return true;
 }
 
-std::vector<Node*> Item::NodesUnderProbe() const {
-  std::vector<Node*> nodes;
-  const auto probeAt = [&](Vec2 point) {
-    for (const BoxCollider* collider : Physics::OverlapPoint(point)) nodes.push_back(&collider->GetNode());
-  };
+std::vector<Vec2> Item::ProbePoints() const {
+  std::vector<Vec2> points;
   if (rayTfs && rayTfs->ChildCount() > 0) {
-    for (const Node* point : rayTfs->Children()) probeAt(point->Position());
+    for (const Node* point : rayTfs->Children()) points.emplace_back(point->Position());
   } else {
     for (const Vec2 side : {Vec2(0, 0), Vec2(1, 1), Vec2(1, -1), Vec2(-1, 1), Vec2(-1, -1)}) {
-      probeAt(Vec2(GetNode().Position()) + side * boxCollider_->size * 0.5f);
+      points.push_back(Vec2(GetNode().Position()) + side * boxCollider_->size * 0.5f);
     }
+  }
+  return points;
+}
+
+std::vector<Node*> Item::NodesUnderProbe() const {
+  std::vector<Node*> nodes;
+  for (const Vec2 point : ProbePoints()) {
+    for (const BoxCollider* collider : Physics::OverlapPoint(point)) nodes.push_back(&collider->GetNode());
   }
   return nodes;
 }

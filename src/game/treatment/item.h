@@ -76,6 +76,9 @@ class Item : public Component, public TouchHandler {
   bool IsComplete() const { return isComplete_; }
   /// It has not left its place: it is not held, flying, at work or put somewhere for good.
   bool IsResting() const { return resting_; }
+  /// Where in the world it feels for its targets.
+  std::vector<Vec2> ProbePoints() const;
+  bool Matches(const Node& node) const { return (isTag ? node.tag : node.name) == collideTag; }
 
  protected:
   void OnCreate() override;
@@ -99,7 +102,6 @@ class Item : public Component, public TouchHandler {
   std::vector<Node*> NodesUnderProbe() const;
   /// Offers the targets among them to `OnCollide`. True when it accepts one.
   bool Probe();
-  bool Matches(const Node& node) const { return (isTag ? node.tag : node.name) == collideTag; }
   /// Tells the patient's eyes where the item is, once it has moved far enough. True when it did.
   bool ReportDrag(Vec2 point);
   void Complete();

@@ -150,6 +150,7 @@ void DentistManagerBase::BringNextTray() {
 }
 
 void DentistManagerBase::ClearTray(Action whenOut) {
+  earlyProgress_.reset();
   ClearTask();
   khayDungCu->GoOut(std::move(whenOut));
 }
@@ -167,6 +168,7 @@ void DentistManagerBase::OpenTask() {
 void DentistManagerBase::GuideTask() {
   if (!CurrentTask()) return;
   ShowTask(CurrentTask()->itemType, CurrentTask()->maxProcess);
+  if (const auto early = std::exchange(earlyProgress_, std::nullopt); early > 0) UpdateTaskProcessEvent(*early);
   for (const auto& item : CurrentTask()->items) item->ShowGuide();
 }
 
@@ -176,12 +178,19 @@ void DentistManagerBase::ShowTask(ItemType icon, int max) {
 
 void DentistManagerBase::ClearTask() { LevelPanel::instance->ClearTask(); }
 
-void DentistManagerBase::UpdateTaskProcessEvent(int process) { LevelPanel::instance->UpdateTask(process); }
+void DentistManagerBase::UpdateTaskProcessEvent(int process) {
+  if (earlyProgress_) {
+    earlyProgress_ = process;
+  } else {
+    LevelPanel::instance->UpdateTask(process);
+  }
+}
 
 void DentistManagerBase::TaskDoneEvent() {
   ++itemDoneTaskCnt_;
   if (!CurrentTray() || IsTrayFinished() || CurrentTray()->isSame) return;
   ++itemId_;
+  earlyProgress_ = 0;
   OpenTask();
 }
 
@@ -202,6 +211,7 @@ void DentistManagerBase::ItemCompeteReturnEvent() {
 // The end.
 
 void DentistManagerBase::DoneGame(float) {
+  isWon_ = true;
   PlayerData::SetCompleteDentistAmount(PlayerData::CompleteDentistAmount() + 1);
   LevelPanel::instance->StopTimer();
   FirebaseManager::LogTime(levelId, RealTimeData::CompleteLevelTime);

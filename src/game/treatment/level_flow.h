@@ -53,6 +53,8 @@ class DentistManagerBase : public Component {
 
   /// The player is leaving: the level stays in view, but nothing of it happens any more.
   void Abandon();
+  /// The treatment is over, and only the cheer and the result are left.
+  bool IsWon() const { return isWon_; }
 
  protected:
   virtual void RegisterEvents();
@@ -116,6 +118,9 @@ class DentistManagerBase : public Component {
   const ItemsOnKhay* itemsOnKhayCheck_ = nullptr;
   /// From the return that finds a tray finished until the next tray is sent in, so that none is finished twice.
   bool trayLatched_ = false;
+  /// From a task's opening until its bar is shown: what a quick hand has done meanwhile, which is not for the old bar.
+  std::optional<int> earlyProgress_;
+  bool isWon_ = false;
 };
 
 }  // namespace molarkit

@@ -15,7 +15,6 @@
 namespace molarkit {
 namespace {
 
-constexpr int kLevelSeconds = 300;
 /// The dial stays full until this much is left.
 constexpr float kDialSeconds = 90;
 constexpr int kTicksInMinute = 60;

@@ -14,6 +14,9 @@ class Sprite;
 /// The HUD of a level: the current task with its bar, the clock, and the button that abandons the level.
 class LevelPanel final : public Component {
  public:
+  /// What the clock starts from.
+  static constexpr int kLevelSeconds = 300;
+
   static inline Ref<LevelPanel> instance;
 
   Ref<Image> processImg;

@@ -17,6 +17,7 @@ static_assert(VetViemLoi::kCuts == WearRate{kCutHeight, 0}.Steps());
 
 void VetViemLoi::ActiveGame() {
   timer_.Reset();
+  GetNode().Require<BoxCollider>().SetEnabled(false);
   render->GetNode().SetLocalScale({1, 0});
   vetXungTf->SetActive(true);
   cutLines->SetActive(false);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/data/level_id.h"
+#include "playtest/finger.h"
+#include "playtest/run.h"
+
+namespace molarkit {
+class PlayerAtHome;
+}
+
+/// The steps of a patient's visit, from the waiting room to the result and back.
+namespace molarkit::playtest {
+
+struct Result {
+  int stars = 0;
+  /// What the level's clock has counted.
+  int seconds = 0;
+};
+
+bool IsBooting();
+bool IsInLevel();
+/// The clinic is on screen and still, and takes taps.
+bool IsClinicAtRest();
+/// On all floors.
+int WaitingPatients();
+
+/// Answers one ad or dialog that covers the game. False when there is none.
+bool AnswerPrompt(Stage& stage, Finger& finger);
+/// Answers whatever comes up until the clinic is at rest.
+void SettleInClinic(Stage& stage, Finger& finger);
+
+/// Brings a patient of the floor into view, taps it, and returns in its level.
+void CallPatient(Stage& stage, Finger& finger, const PlayerAtHome& patient);
+/// Plays a level from its opening to the result screen, under the eyes of a `Referee`.
+Result Treat(Stage& stage, Finger& finger, Style style);
+/// From the result screen back to the clinic. The clumsy player waits for that to happen by itself.
+void LeaveResult(Stage& stage, Finger& finger, Style style);
+/// All of that for a patient of the floor in view, once the clinic is at rest.
+Result TreatNextPatient(Stage& stage, Finger& finger, Style style);
+
+}  // namespace molarkit::playtest
