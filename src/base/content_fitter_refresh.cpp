@@ -8,7 +8,7 @@ namespace molarkit {
 
 void ContentFitterRefresh::OnStart() {
   if (!contentText) return;
-  contentText->onTextChanged.Connect(*this, [this] { Guarded(GetNode(), [this] { RefreshContentFitters(); }); });
+  contentText->onTextChanged.Connect(*this, [this] { RefreshContentFitters(); });
 }
 
 void ContentFitterRefresh::RefreshContentFitters() const { RefreshContentFitter(GetNode().Get<RectTransform>()); }

@@ -111,4 +111,7 @@ class ObjectPool final : public Component {
   bool startupPoolsCreated_ = false;
 };
 
+/// The short forms for a template or a copy, which the pool's default arguments give.
+using ObjectPoolExtensions = ObjectPool;
+
 }  // namespace molarkit::Base

@@ -4,8 +4,9 @@
 
 #include "base/game_state.h"
 #include "base/string_extend.h"
-#include "content/theme_folders.h"
 #include "content/developer_tools.h"
+#include "content/patient_art.h"
+#include "content/theme_folders.h"
 #include "engine/audio/audio_source.h"
 #include "engine/draw/sprite.h"
 #include "game/data/data_manager.h"
@@ -22,11 +23,11 @@ using StringExtend::ToLower;
 
 constexpr std::array kFootsteps{"sounds/Step1", "sounds/Step2", "sounds/Step3"};
 
-/// Gives every member but `None` the asset that `load` finds by the member's name.
+/// Gives every member but `None` the asset that `load` finds for it.
 template <class Enum, class Asset>
-void FillByName(std::map<Enum, Asset>& table, auto load) {
+void Fill(std::map<Enum, Asset>& table, auto load) {
   for (const Enum member : MembersOf<Enum>()) {
-    if (member != Enum::None) table[member] = load(NameOf(member));
+    if (member != Enum::None) table[member] = load(member);
   }
 }
 
@@ -37,16 +38,15 @@ void BuildSoundManager(Node& node) {
   sounds.auSound = node.AddChild("Sound").Add<AudioSource>();
   sounds.auSoundPeriod = node.AddChild("SoundPeriod").Add<AudioSource>();
 
-  FillByName(sounds.musicPair, [](const std::string& name) { return AudioClip::Load("music/" + ToLower(name)); });
-  FillByName(sounds.soundPair, [](const std::string& name) { return AudioClip::Load("sounds/" + name); });
+  Fill(sounds.musicPair, [](MusicType type) { return AudioClip::Load("music/" + ToLower(NameOf(type))); });
+  Fill(sounds.soundPair, [](SoundType type) { return AudioClip::Load("sounds/" + NameOf(type)); });
   for (const char* footstep : kFootsteps) sounds.contacts.push_back(AudioClip::Load(footstep));
 }
 
 void BuildGameSprites(Node& node) {
   auto& sprites = node.Add<GameSprites>();
-  FillByName(sprites.itemSpritePair, [](const std::string& name) { return Sprite::Load("instruments/icons/" + name); });
-  FillByName(sprites.patientIcons,
-             [](const std::string& name) { return Sprite::Load("patients/lobby/" + ToLower(name) + "/icon"); });
+  Fill(sprites.itemSpritePair, [](ItemType type) { return Sprite::Load("instruments/icons/" + NameOf(type)); });
+  Fill(sprites.patientIcons, [](LevelId patient) { return Sprite::Load(PatientArt("lobby", patient) + "/icon"); });
   for (const std::string folder : kThemeFolders) {
     sprites.themeIcons.push_back(Sprite::Load(folder + "/icon"));
     sprites.bgInGames.push_back(Sprite::Load(folder + "/treatment_room"));

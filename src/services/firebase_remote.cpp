@@ -59,20 +59,19 @@ std::vector<Binding> Bindings() {
       Bind("rewardLevel", &GameConfig::rewardLevel, &GameConfig::SetRewardLevel),
       Bind("rewardByAd", &GameConfig::rewardByAd, &GameConfig::SetRewardByAd),
       Bind("rewardLevelScale", &GameConfig::rewardLevelScale, &GameConfig::SetRewardLevelScale),
-      Bind("adShowMrecOpenFTUE", &GameConfig::adShowMrecOpenFTUE),
+      Bind("adShowMrecOpenFTUE", &GameConfig::AdShowMrecOpenFTUE),
   };
 }
 
-GameConfig& LiveConfig() {
-  if (!DataManager::GameConfig())
-    throw std::logic_error("FirebaseRemote needs the data: run DataManager::DOLoad first");
-  return *DataManager::GameConfig();
+GameConfig& gameConfig() {
+  if (GameConfig* config = DataManager::GameConfig()) return *config;
+  throw std::logic_error("FirebaseRemote needs the data: run DataManager::DOLoad first");
 }
 
 void Apply(FirebaseStatus outcome) {
   if (outcome != FirebaseStatus::Success) return;
   try {
-    for (const Binding& binding : Bindings()) binding.applyRemote(LiveConfig());
+    for (const Binding& binding : Bindings()) binding.applyRemote(gameConfig());
     DataManager::Save();
   } catch (const std::exception& failure) {
     Log::Exception("FirebaseRemote", failure);
@@ -84,7 +83,7 @@ void Apply(FirebaseStatus outcome) {
 
 Routine Init() {
   platform::RemoteDefaults defaults;
-  for (const Binding& binding : Bindings()) defaults.emplace_back(binding.key, binding.current(LiveConfig()));
+  for (const Binding& binding : Bindings()) defaults.emplace_back(binding.key, binding.current(gameConfig()));
   co_await FirebaseManager::DoCheckStatus(std::move(defaults));
 }
 

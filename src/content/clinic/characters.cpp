@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "base/string_extend.h"
 #include "content/clinic/floor_plan.h"
+#include "content/patient_art.h"
 #include "engine/animation/skeleton.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/physics/box_collider.h"
@@ -28,10 +28,6 @@ constexpr float kTalkingDistances[] = {3.7f, 4.1f};
 constexpr Vec2 kTouchSize{3.7f, 6.8f}, kTouchCentre{0, 2.6f};
 constexpr float kDancerScale = 1.15f;
 
-std::string RigOf(const std::string& view, LevelId levelId) {
-  return "patients/" + view + "/" + StringExtend::ToLower(NameOf(levelId));
-}
-
 Node& AddShadow(Node& parent) {
   Node& shadow = parent.AddChild("Shadow");
   shadow.Add<SpriteRenderer>(Sprite::Load("clinic/shadow"), kShadow);
@@ -41,7 +37,7 @@ Node& AddShadow(Node& parent) {
 Skeleton& AddView(Node& patient, const std::string& view, LevelId levelId) {
   Node& holder = patient.AddChild(view);
   holder.SetActive(false);
-  return holder.AddChild("Skeleton").Add<Skeleton>(RigOf(view, levelId));
+  return holder.AddChild("Skeleton").Add<Skeleton>(PatientArt(view, levelId));
 }
 
 }  // namespace
@@ -61,7 +57,7 @@ void AddWaitingPatient(Node& parent, LevelId levelId) {
 
 void AddDancer(Node& parent, LevelId levelId, Vec2 position) {
   Node& node = parent.AddChild(NameOf(levelId), position).SetLocalScale(kDancerScale);
-  node.Add<Skeleton>(RigOf("front", levelId), kOnFoot);
+  node.Add<Skeleton>(PatientArt("front", levelId), kOnFoot);
   node.Add<CompleteDental>();
   AddShadow(node);
 }

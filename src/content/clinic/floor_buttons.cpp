@@ -29,8 +29,9 @@ void AddFloorButtons(Node& roomBtns, DentistHome& clinic) {
     clinic.rooms[id]->roomBtn = button;
   }
   clinic.selectedImg = ui::AddDecoration(panel, "Marker", "clinic/floor_marker").GetNode();
-  for (int id = 0; id < floors; ++id)
+  for (int id = 0; id < floors; ++id) {
     AddText(panel, "Number", std::to_string(id + 1), kNumberSize, slot(id, kNumberLift));
+  }
 }
 
 }  // namespace molarkit::content

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "base/string_extend.h"
 #include "content/levels/parts.h"
+#include "content/patient_art.h"
 #include "engine/animation/skeleton.h"
 #include "game/treatment/arrows.h"
 #include "game/treatment/mouth/chipped_tooth.h"
@@ -118,7 +118,7 @@ Node& AddInjectionPoint(Node& parent, Vec2 at, bool lowerJaw, int order) {
 }
 
 void BuildCharacter(Node& node, LevelId patient) {
-  node.Add<Skeleton>("patients/chair/" + StringExtend::ToLower(NameOf(patient)), order::kPatient);
+  node.Add<Skeleton>(PatientArt("chair", patient), order::kPatient);
   Node& teeth = node.AddChild("Teeth");
   for (int number = 1; number <= layout::kTeeth; ++number) AddTooth(teeth, number);
 }

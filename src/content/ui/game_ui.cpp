@@ -1,9 +1,12 @@
 #include "content/ui/game_ui.h"
 
+#include <algorithm>
+
 #include "base/ads/banner_area.h"
 #include "base/safe_area.h"
 #include "base/ui_anim_manager.h"
 #include "content/ui/screens.h"
+#include "engine/ui/canvas.h"
 #include "game/data/screen_utils.h"
 #include "game/ui/end_game_panel.h"
 #include "game/ui/home_panel.h"
@@ -16,6 +19,16 @@ namespace molarkit::content {
 using namespace ui;
 
 namespace {
+
+/// The match alone would leave a long screen too low for the layouts, so they shrink by the scale of its band. They
+/// never grow, as they need their full width on a squarer screen too.
+void AdaptToScreen(Node& node) {
+  Canvas& canvas = node.Require<Canvas>();
+  ScreenUtils& screen = node.Add<ScreenUtils>();
+  for (Signal<float>* band : {&screen.is129, &screen.is159, &screen.is189, &screen.is219}) {
+    band->Connect(canvas, [&canvas](float scale) { canvas.SetContentScale(std::min(scale, 1.0f)); });
+  }
+}
 
 /// Tells the banner areas that a banner takes a twelfth of the screen's height. The ads layer activates it.
 void AddBannerPlaceholder(Node& canvas) {
@@ -30,8 +43,7 @@ Node& AddSafeArea(Node& parent) { return AddBox(parent, "SafeArea").Add<SafeArea
 
 GameUi AddGameUi(Node& scene) {
   Node& canvas = MakeCanvas(scene.AddChild("UIManager")).GetNode();
-  // The canvas is never smaller than its reference size: a squarer screen adds height, and a longer one width.
-  canvas.Add<ScreenUtils>().deviceScreenRatioScales = {{{12, 9}, 0}, {{16, 9}, 1}};
+  AdaptToScreen(canvas);
   canvas.Add<UIAnimManager>();
   AddBannerPlaceholder(canvas);
   auto& panels = canvas.Add<PanelManager>();

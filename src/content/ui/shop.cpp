@@ -1,4 +1,4 @@
-#include "base/string_extend.h"
+#include "content/patient_art.h"
 #include "content/theme_folders.h"
 #include "content/ui/screens.h"
 #include "content/ui/shop_goods.h"
@@ -116,7 +116,7 @@ CharShopView& AddCharacterPage(Node& shop) {
     if (patient == LevelId::None) continue;
     Node& preview = stage.AddChild(NameOf(patient) + "Preview");
     preview.SetActive(false);
-    page.charAnim[patient] = preview.Add<Skeleton>("patients/front/" + StringExtend::ToLower(NameOf(patient)));
+    page.charAnim[patient] = preview.Add<Skeleton>(PatientArt("front", patient));
   }
 
   // The shelf runs off both sides of the screen, and its gap leaves half a cell in view to say that there are more.

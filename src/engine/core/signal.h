@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -9,6 +10,10 @@
 namespace molarkit {
 
 using Action = std::function<void()>;
+
+namespace detail {
+void LogListenerFailure(const Tracked* owner, const std::exception& exception);
+}
 
 /// A notification with any number of listeners, called in the order in which they connected.
 /// Listeners may connect, disconnect and destroy the signal while it is being emitted.
@@ -30,10 +35,15 @@ class Signal {
     }
   }
 
-  /// A listener that connects during this call hears the next one.
+  /// A listener that connects during this call hears the next one. An exception is logged with the path of its
+  /// listener's owner and ends that listener only.
   void Emit(Args... args) const {
     for (const auto& slot : std::vector(slots_)) {
-      if (slot->owner) slot->listener(args...);
+      try {
+        if (slot->owner) slot->listener(args...);
+      } catch (const std::exception& exception) {
+        detail::LogListenerFailure(slot->owner.Get(), exception);
+      }
     }
   }
 

@@ -57,6 +57,11 @@ void Canvas::SetMatch(float match) {
   FitToScreen();
 }
 
+void Canvas::SetContentScale(float scale) {
+  contentScale_ = scale;
+  FitToScreen();
+}
+
 void Canvas::Draw(Painter& painter) { DrawTree(GetNode(), painter); }
 
 void Canvas::HitTest(Vec2 worldPoint, std::vector<Node*>& hits) { HitTestTree(GetNode(), worldPoint, hits); }
@@ -68,7 +73,8 @@ void Canvas::OnLayout() {
 void Canvas::FitToScreen() {
   screenSize_ = Screen::Size();
   const Vec2 stretch = Vec2(screenSize_) / kReferenceSize;
-  const Vec2 size = Vec2(screenSize_) / (std::pow(stretch.x, 1 - match_) * std::pow(stretch.y, match_));
+  const float pixelsPerUnit = contentScale_ * std::pow(stretch.x, 1 - match_) * std::pow(stretch.y, match_);
+  const Vec2 size = Vec2(screenSize_) / pixelsPerUnit;
   GetNode().SetLocalScale(View().size.y / size.y).GetOrAdd<RectTransform>().SetSize(size);
 }
 

@@ -14,6 +14,8 @@ class Canvas final : public Overlay {
   /// On other screens, a match of 0 keeps the reference width and 1 the height.
   float Match() const { return match_; }
   void SetMatch(float match);
+  /// On top of the match: below 1 everything is drawn smaller, and the canvas has that much more room.
+  void SetContentScale(float scale);
 
   void Draw(Painter& painter) override;
   void HitTest(Vec2 worldPoint, std::vector<Node*>& hits) override;
@@ -24,6 +26,7 @@ class Canvas final : public Overlay {
   void FitToScreen();
 
   float match_ = 1;
+  float contentScale_ = 1;
   Vec2i screenSize_{0};
 };
 

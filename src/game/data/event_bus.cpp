@@ -64,6 +64,8 @@ Routine EventDispatcher::UpdateChanger(EventID eventID, std::vector<EventListene
   std::erase(holder.eventContainers, holder.current);
 }
 
+inline namespace EventDispatcherExtension {
+
 void RegisterListener(const Tracked& owner, EventID eventID, EventListener listener) {
   Bus().RegisterListener(eventID, owner, std::move(listener));
 }
@@ -82,4 +84,5 @@ void PostEvent(EventID eventID) {
   if (EventDispatcher::Instance) PostEvent(Bus(), eventID);
 }
 
+}  // namespace EventDispatcherExtension
 }  // namespace molarkit

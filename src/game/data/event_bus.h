@@ -88,7 +88,7 @@ class EventDispatcher final : public Component {
  public:
   static inline Ref<EventDispatcher> Instance;
 
-  /// Only `UpdateChanger` uses these.
+  /// For `UpdateChanger`.
   std::map<EventID, EventHolder> eventHolders;
 
   /// The listener stays until it is removed or `owner` is gone. Registering twice is being called twice.
@@ -119,6 +119,9 @@ class EventDispatcher final : public Component {
   std::map<EventID, std::shared_ptr<List>> listenersDict_;
 };
 
+/// The live bus, as any component reaches it.
+inline namespace EventDispatcherExtension {
+
 /// `RegisterListener(*this, EventID::UpdateTaskProcess, [this](int progress) { … })`. Throws when there is no bus.
 void RegisterListener(const Tracked& owner, EventID eventID, EventListener listener);
 void RemoveListener(const Tracked& owner, EventID eventID);
@@ -129,4 +132,5 @@ void PostEvent(Component& sender, EventID eventID);
 /// For code without a component: the bus is the sender.
 void PostEvent(EventID eventID);
 
+}  // namespace EventDispatcherExtension
 }  // namespace molarkit

@@ -100,7 +100,7 @@ class GameConfigBase {
 class GameConfig : public GameConfigBase {
  public:
   /// How many launches open with the MREC and the age gate.
-  int adShowMrecOpenFTUE = 1;
+  int AdShowMrecOpenFTUE = 1;
 };
 
 }  // namespace molarkit

@@ -8,7 +8,7 @@
 namespace molarkit::GameUtil {
 namespace {
 
-constexpr std::array kMusicTypes{MusicType::Dentist1, MusicType::Dentist2, MusicType::Dentist3, MusicType::Dentist4};
+constexpr std::array musicTypes{MusicType::Dentist1, MusicType::Dentist2, MusicType::Dentist3, MusicType::Dentist4};
 constexpr std::array kVoices{SoundType::OpenMouthDentist1, SoundType::OpenMouthDentist2, SoundType::OpenMouthDentist3,
                              SoundType::OpenMouthDentist4};
 
@@ -25,7 +25,7 @@ MusicType MusicTypeFromLevelId(LevelId levelId) {
     case LevelId::Dinosaur:
       return MusicType::Dentist4;
     default:
-      return Random::Pick(kMusicTypes);
+      return Random::Pick(musicTypes);
   }
 }
 

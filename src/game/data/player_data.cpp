@@ -31,6 +31,12 @@ void SetStarAmount(int amount) {
   PostEvent(EventID::UpdateStar);
 }
 
+bool PayStars(int price) {
+  if (StarAmount() < price) return false;
+  SetStarAmount(StarAmount() - price);
+  return true;
+}
+
 int CurrentSetDentis() { return GetInt("CurrentSetDentis"); }
 void SetCurrentSetDentis(int set) { SetInt("CurrentSetDentis", set > kLastSet ? 0 : set); }
 

@@ -20,6 +20,8 @@ void SetSoundOn(bool on);
 int StarAmount();
 /// Posts `UpdateStar`, also when the amount is unchanged.
 void SetStarAmount(int amount);
+/// Takes the price from the player's stars. False, and nothing is taken, when there are too few.
+bool PayStars(int price);
 
 /// The set level that is played next.
 int CurrentSetDentis();

@@ -48,7 +48,7 @@ void SaveFormat::Members(auto& archive, GameConfig& config) {
     repeats.push_back([&archive, &field, name] { archive.Member("GameConfigBase+" + name, field); });
   };
 
-  archive.Member("_adShowMrecOpenFTUE", config.adShowMrecOpenFTUE);
+  archive.Member("_adShowMrecOpenFTUE", config.AdShowMrecOpenFTUE);
   archive.Member("bundleVersion", config.bundleVersion);
   archive.Member("forceVersion", config.forceVersion);
   archive.Member("inAppUpdate", config.inAppUpdate);

@@ -86,7 +86,7 @@ Routine AdsSplash::DOLoad() {
 
   if (mrecAd && mrecAd->isCanShowAd()) {
     actionScreen->SetActive(true);
-    if (config.adShowMrecOpenFTUE >= 1) mrecAd->ShowAd();
+    if (config.AdShowMrecOpenFTUE >= 1) mrecAd->ShowAd();
     FirebaseManager::LogEvent("year_confirm_show");
     co_await IEAutoClose(autoCloseTime);
   } else {

@@ -23,6 +23,8 @@ constexpr float kBarSeconds = 150;
 constexpr int kRewardPerStar = 5;
 constexpr float kEarliestReveal = 3, kLatestReveal = 6;
 constexpr float kReturnDelay = 9;
+/// Lifts the rectangle ad over the banner.
+constexpr Vec2i kMrecOffset{0, 65};
 
 }  // namespace
 
@@ -44,7 +46,7 @@ void EndGamePanel::OnEnable() {
   Appear();
   LogLevelWon(originalStar_);
 
-  AdsManager::ShowMrec(BannerPos::BottomCenter, {0, 65});
+  AdsManager::ShowMrec(BannerPos::BottomCenter, kMrecOffset);
   const GameConfig* config = DataManager::GameConfig();
   AdsManager::ShowInterstitial({}, "OnComplete", "default", config && config->adInterOnComplete);
 }

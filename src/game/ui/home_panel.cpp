@@ -40,7 +40,7 @@ void HomePanel::SwitchSound() {
 void HomePanel::SwitchMusic() {
   PlayClick();
   PlayerData::SetMusicOn(!PlayerData::MusicOn());
-  SoundManager::Instance->PlayMusic(PlayerData::MusicOn() ? MusicType::Home : MusicType::None, 1, 1, 0.5f);
+  SoundManager::Instance->PlayMusic(PlayerData::MusicOn() ? MusicType::Home : MusicType::None);
   ShowSwitches();
 }
 

@@ -17,6 +17,7 @@ constexpr int kSecondsForThreeStars = 60;
 constexpr int kSecondsForTwoStars = 30;
 /// Only a player's first levels are reported one by one.
 constexpr int kCountedLevels = 20;
+constexpr float kRevealSeconds = 1, kRevealHoldSeconds = 0.2f;
 
 std::string LevelName() {
   if (DentistHome::instance) return NameOf(DentistHome::instance->curChoosed);
@@ -69,11 +70,11 @@ void LogLevelAbandoned() {
 }
 
 void GoHome(Action behindVeil, Action afterVeil) {
-  SoundManager::Instance->PlayMusic(MusicType::Home, 1, 1, 0.5f);
+  SoundManager::Instance->PlayMusic(MusicType::Home);
   const auto swapScreens = [behindVeil] {
     if (Particle::Instance) Particle::Instance->StopParticleWin();
     if (GameManager::instance) GameManager::instance->BackToHome();
-    PanelManager::instance->BlurOut({}, 1, 0.2f);
+    PanelManager::instance->BlurOut({}, kRevealSeconds, kRevealHoldSeconds);
     behindVeil();
   };
   PanelManager::instance->BlurInOut(swapScreens, std::move(afterVeil));

@@ -23,6 +23,11 @@ constexpr float kBarSeconds = 0.2f;
 constexpr float kClearDelay = 0.3f;
 constexpr float kResultDelay = 4;
 
+/// How the icon of a new task wobbles.
+constexpr Vec2 kPunch{-0.3f};
+constexpr float kPunchSeconds = 2, kPunchElasticity = 0.3f;
+constexpr int kPunchVibrato = 3;
+
 }  // namespace
 
 void LevelPanel::OnCreate() {
@@ -49,7 +54,7 @@ void LevelPanel::ReloadTask(const Sprite* sp, int max) {
   currentTaskImg->SetEnabled(sp != nullptr);
   Node& icon = currentTaskImg->GetNode();
   tween::Complete(icon);  // A punch that began in the middle of another would never return to full size.
-  tween::PunchScale(icon, Vec2(-0.3f), 2, 3, 0.3f);
+  tween::PunchScale(icon, kPunch, kPunchSeconds, kPunchVibrato, kPunchElasticity);
   SoundManager::Instance->PlaySound(SoundType::Helper);
 }
 

@@ -196,6 +196,19 @@ TEST_F(Lifetime, ListenersMayChangeOrDestroyASignalWhileItIsEmitted) {
   EXPECT_THAT(Calls(), ElementsAre("c.heard"));
 }
 
+TEST_F(Lifetime, AListenerThatThrowsIsLoggedAndTheOthersStillHear) {
+  Probe &a = AddProbe("a"), &b = AddProbe("b");
+  Settle();
+  Signal<> signal;
+  signal.Connect(a, [] { throw std::runtime_error("toothache"); });
+  signal.Connect(b, [&] { b.Note("heard"); });
+  Log::OnLine().Connect(b, [](LogLevel, std::string_view) { throw std::runtime_error("a broken log"); });
+  signal.Emit();
+  Log::OnLine().Disconnect(b);
+  EXPECT_THAT(Calls(), ElementsAre("b.heard"));
+  EXPECT_THAT(std::exchange(exceptions_, {}), ElementsAre(a.Path() + ": toothache"));
+}
+
 TEST_F(Lifetime, PausingIsToldOnceAndQuittingComesBeforeAnyTeardown) {
   AddProbe("a").on["teardown"] = [] { EXPECT_TRUE(Application::IsQuitting()); };
   AddProbe("kept", Scenes::Persistent());

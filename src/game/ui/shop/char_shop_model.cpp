@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/storage/preferences.h"
+#include "game/data/config.h"
 
 namespace molarkit {
 
@@ -25,7 +26,7 @@ void CharShopModel::Unlock(LevelId level) {
 
 void CharShopModel::SetUnlocked(bool unlocked) {
   unlock = unlocked;
-  Preferences::SetInt("CHAR_UNLOCKED" + NameOf(charName), unlocked ? 1 : 0);
+  Preferences::SetInt(StringDefine::CHAR_UNLOCKED + NameOf(charName), unlocked ? 1 : 0);
 }
 
 }  // namespace molarkit

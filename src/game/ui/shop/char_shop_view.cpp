@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/data/event_bus.h"
+#include "game/data/player_data.h"
 #include "game/ui/click.h"
 #include "game/ui/shop/char_shop_model.h"
 #include "game/ui/shop/shelf.h"
@@ -92,7 +93,7 @@ void CharShopView::BuyWithAd() {
 
 void CharShopView::BuyWithStars() {
   PlayClick();
-  if (PayStars(currentCharShopItemView_->Character().starPrice)) Deliver(*currentCharShopItemView_);
+  if (PlayerData::PayStars(currentCharShopItemView_->Character().starPrice)) Deliver(*currentCharShopItemView_);
 }
 
 void CharShopView::Deliver(CharShopItemView& cell) {

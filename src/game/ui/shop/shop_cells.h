@@ -53,10 +53,11 @@ class ThemeShopItemView final : public ShopCell {
   void Bought();
   void Picked();
   void UnPicked() { ShowMarks(); }
+  /// Shows whether the theme is locked, and whether it is picked.
+  void ShowMarks();
 
  private:
   void OnCreate() override;
-  void ShowMarks();
 
   ThemeModel* themeModel_ = nullptr;
   Ref<ThemeShopClicked> themeShopClicked_;

@@ -3,7 +3,6 @@
 #include "engine/scene/node.h"
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
-#include "game/data/player_data.h"
 
 namespace molarkit {
 namespace {
@@ -45,12 +44,6 @@ void ShopViewBase::ActiveButton(Button& btn) {
   group.alpha = 0;
   tween::Field(group, group.alpha, 1.0f, kButtonFadeSeconds);
   node.SetActive(true);
-}
-
-bool PayStars(int price) {
-  if (PlayerData::StarAmount() < price) return false;
-  PlayerData::SetStarAmount(PlayerData::StarAmount() - price);
-  return true;
 }
 
 }  // namespace molarkit

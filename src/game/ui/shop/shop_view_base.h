@@ -36,7 +36,4 @@ class ShopViewBase : public Component {
   Vec3 startPos_{0};
 };
 
-/// Takes the price from the player's stars. False, and nothing is taken, when there are too few.
-bool PayStars(int price);
-
 }  // namespace molarkit

@@ -55,7 +55,7 @@ void ThemeChooser::BuyWithStars() {
   PlayClick();
   const ThemeModel& theme = currentThemeShopItemView_->Theme();
   if (theme.Unlocked()) return Pick();
-  if (!PayStars(theme.starPrice)) return;
+  if (!PlayerData::PayStars(theme.starPrice)) return;
   currentThemeShopItemView_->Bought();
   Pick();
   OnBoughtWithStars(LabelOf(theme));
@@ -76,7 +76,7 @@ void ThemeChooser::BuyWithAd(const Tracked& view) {
 }
 
 void ThemeChooser::CatchUp() {
-  for (ThemeShopItemView* cell : themeContainer->GetAllBelow<ThemeShopItemView>()) cell->UnPicked();
+  for (ThemeShopItemView* cell : themeContainer->GetAllBelow<ThemeShopItemView>()) cell->ShowMarks();
   OfferButton();
 }
 
