@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/app/screen_size.h"
 #include "engine/core/log.h"
 #include "engine/core/screen.h"
 #include "engine/draw/camera.h"
@@ -170,8 +171,11 @@ void Display::Resize(Vec2i size) {
 
 void Display::FitScreenToWindow() {
   if (parts_->offscreen) return;
-  Vec2i size(0);
-  SDL_GetRendererOutputSize(parts_->renderer.get(), &size.x, &size.y);
+  Vec2i window(0);
+  SDL_GetRendererOutputSize(parts_->renderer.get(), &window.x, &window.y);
+  const Vec2i size = ScreenWithin(window), margin = (window - size) / 2;
+  const SDL_Rect viewport{margin.x, margin.y, size.x, size.y};
+  SDL_RenderSetViewport(parts_->renderer.get(), &viewport);
   if (size != Screen::Size()) Screen::Resize(size);
 }
 

@@ -49,7 +49,7 @@ class Display {
 
   /// Resizes the window and the `Screen`.
   void Resize(Vec2i size);
-  /// Gives the `Screen` the size in pixels that the window has now.
+  /// Gives the `Screen` the size in pixels that fits the window now.
   void FitScreenToWindow();
   /// In the units of the window's events, which on a high-DPI desktop are not pixels.
   Vec2i WindowSize() const;

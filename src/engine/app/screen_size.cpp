@@ -1,5 +1,6 @@
 #include "engine/app/screen_size.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace molarkit {
@@ -21,6 +22,10 @@ std::optional<Vec2i> ParseScreenSize(std::string_view text) {
   const auto width = ParseSide(text.substr(0, cross)), height = ParseSide(text.substr(cross + 1));
   if (!width || !height) return std::nullopt;
   return Vec2i(*width, *height);
+}
+
+Vec2i ScreenWithin(Vec2i window) {
+  return {std::min(window.x, window.y * 12 / 5), std::min(window.y, window.x * 3 / 4)};
 }
 
 }  // namespace molarkit

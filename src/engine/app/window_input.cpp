@@ -1,5 +1,6 @@
 #include "engine/app/window_input.h"
 
+#include "engine/app/screen_size.h"
 #include "engine/core/screen.h"
 
 namespace molarkit {
@@ -16,12 +17,16 @@ void ReportKey(const SDL_KeyboardEvent& key) {
 }  // namespace
 
 void WindowInput::Handle(const SDL_Event& event, Vec2i windowSize) {
+  const auto onScreen = [windowSize](Vec2 inWindow) {
+    return (inWindow - Vec2(windowSize) / 2.0f) / Vec2(ScreenWithin(windowSize)) + 0.5f;
+  };
   const auto fromMouse = [&](Type type, const auto& mouse) {
-    if (mouse.which != SDL_TOUCH_MOUSEID) Report(kMouse, type, Vec2(mouse.x, mouse.y) / Vec2(windowSize));
+    if (mouse.which != SDL_TOUCH_MOUSEID) Report(kMouse, type, onScreen({mouse.x, mouse.y}));
   };
   const auto fromFinger = [&](Type type) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
-    if (finger.touchId != SDL_MOUSE_TOUCHID) Report({finger.touchId, finger.fingerId}, type, {finger.x, finger.y});
+    if (finger.touchId == SDL_MOUSE_TOUCHID) return;
+    Report({finger.touchId, finger.fingerId}, type, onScreen(Vec2(finger.x, finger.y) * Vec2(windowSize)));
   };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
