@@ -37,7 +37,7 @@ repeat() {
 }
 
 repeat pick_a_year "$log" 'PauseApp True'
-repeat tap_the_fox "$folder/data/analytics.jsonl" 'x_play_start.*Cao'
+repeat tap_the_fox "$folder/data/analytics.jsonl" 'x_play_start.*cao'
 repeat take_the_brush "$log" 'name:toothbrush'
 
 kill -TERM $game
