@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 
 #include <fmt/format.h>
@@ -5,8 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "engine/input/input.h"
+#include "game/clinic/dentist_home.h"
+#include "game/clinic/player_at_home.h"
+#include "game/clinic/room.h"
 #include "game/data/player_data.h"
+#include "game/treatment/level_flow.h"
+#include "game/treatment/mouth/cream_spot.h"
 #include "game/ui/level_panel.h"
 #include "playtest/dentist.h"
 #include "playtest/referee.h"
@@ -37,9 +42,12 @@ class BackButton : public testing::TestWithParam<const char*>, public Tracked {
   int Leave() try {
     stage_.onFrame.Disconnect(*this);
     finger_.Release();
-    finger_.speed = Handling::kNever;
+    finger_.speed = 1e6f;
     finger_.Tap(Touchable("LevelBackButton"));
-    if (IsLevelWon()) return EXIT_SUCCESS;  // The win came before the finger was up.
+    if (PlayerData::PlayLevelCount() == 0) {
+      Expect(!Touchable("LevelBackButton"), "the button did nothing");
+      return EXIT_SUCCESS;  // The win or a veil came before the finger was up.
+    }
     finger_.Press();
     finger_.Release();
 
@@ -64,10 +72,26 @@ class BackButton : public testing::TestWithParam<const char*>, public Tracked {
 TEST_P(BackButton, IsSafeAtAnyMoment) {
   stage_.WaitFor("the level to open", IsInLevel);
   stage_.onFrame.Connect(*this, [this] { Branch(); });
-  const Referee referee(stage_);
-  for (Dentist dentist(stage_, finger_, Style::Careful, 1); !IsLevelWon();) dentist.TakeTurn();
+  PlayToWin(stage_, finger_, Style::Careful);
   EXPECT_GT(branches_, 20);
   EXPECT_LT(stage_.Now() - lastBranch_, 1) << "the last second was not tried";
+}
+
+TEST(LeavingALevel, LeavesItsCreamFitForTheNextPatient) {
+  Stage stage({}, {.level = "Cao"});
+  Finger finger(stage);
+  stage.WaitFor("the level to open", IsInLevel);
+  for (Dentist dentist(stage, finger, Style::Careful, 1); !DentistManagerBase::instance->GetNode().GetBelow<Spot>();) {
+    dentist.TakeTurn();
+  }
+  TapButton(stage, finger, "LevelBackButton");
+  SettleInClinic(stage, finger);
+
+  const auto& waiting = DentistHome::instance->curRoom->Patients();
+  const auto withCracks = std::ranges::find(waiting, LevelId::Meerkat, [](const auto& each) { return each->levelId; });
+  ASSERT_NE(withCracks, waiting.end());
+  CallPatient(stage, finger, **withCracks);
+  EXPECT_NO_THROW(Treat(stage, finger, Style::Careful));
 }
 
 // Between them: the pooled cream, every step between trays, and each way in which a level ends.

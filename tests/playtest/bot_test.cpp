@@ -25,7 +25,7 @@ TEST(Bot, FailsAndSaysWhyWhenTheToothbrushIsBroken) {
          brush.OFFSET_ON_TOUCH = {0, 40};
        },
        "does nothing to"},
-      {[](Item& brush) { brush.allowReturn = false; }, "no instrument can be used"},
+      {[](Item& brush) { brush.SetEnabled(false); }, "no instrument can be used"},
       {[](Item& brush) { dynamic_cast<BanChai&>(brush).bubbleTf = nullptr; }, "the game logged"},
       {[](Item&) { DentistManagerBase::instance->itemsCanInteract.front().maxProcess += 1; }, "BanChai ended at 9"},
       {[](Item&) { DentistManagerBase::instance->itemsCanInteract.front().maxProcess /= 2; }, "BanChai ended at 20"},

@@ -60,36 +60,36 @@ void TourFloors(Stage& stage, Finger& finger) {
 
 void ReadSmallPrint(Stage& stage, Finger& finger) {
   for (const std::string page : {"Policy", "Terms"}) {
-    finger.TapButton(page + "Button");
+    TapButton(stage, finger, page + "Button");
     Look(stage, page);
-    finger.TapButton(page + "CloseButton");
+    TapButton(stage, finger, page + "CloseButton");
   }
   SettleInClinic(stage, finger);
 }
 
 void SwitchOffSoundAndMusic(Stage& stage, Finger& finger) {
-  finger.TapButton("SoundButton");
-  finger.TapButton("MusicButton");
+  TapButton(stage, finger, "SoundButton");
+  TapButton(stage, finger, "MusicButton");
   SettleInClinic(stage, finger);
   Expect(!PlayerData::SoundOn() && !PlayerData::MusicOn(), "sound or music could not be switched off");
 }
 
 void BuyThemeByAd(Stage& stage, Finger& finger, const std::string& name) {
   const int stars = PlayerData::StarAmount();
-  finger.TapButton("ShopButton");
-  finger.TapButton("ShopThemes." + name);
+  TapButton(stage, finger, "ShopButton");
+  TapButton(stage, finger, "ShopThemes." + name);
   Look(stage, "shop-themes");
   for (int ads = 0; !Theme(name).Unlocked(); ++ads) {
     Expect(ads < (stage.Options().faults ? kMostFailedAds : 1), "an ad did not unlock " + name);
-    finger.TapButton("ShopThemeAdButton");
+    TapButton(stage, finger, "ShopThemeAdButton");
     WatchAd(stage, finger);
   }
   Expect(PlayerData::StarAmount() == stars, "a theme for an ad has cost stars");
 
-  finger.TapButton("CharacterTab");
-  finger.TapButton("ShopCharacters.Bunny");
+  TapButton(stage, finger, "CharacterTab");
+  TapButton(stage, finger, "ShopCharacters.Bunny");
   Look(stage, "shop-characters");
-  finger.TapButton("ShopBackButton");
+  TapButton(stage, finger, "ShopBackButton");
   SettleInClinic(stage, finger);
   ExpectTheme(name);
   stage.Shoot(name);
@@ -97,12 +97,12 @@ void BuyThemeByAd(Stage& stage, Finger& finger, const std::string& name) {
 
 void BuyThemeWithStars(Stage& stage, Finger& finger, const std::string& name) {
   const int stars = PlayerData::StarAmount();
-  finger.TapButton("ThemeRowButton");
+  TapButton(stage, finger, "ThemeRowButton");
   stage.Wait(kSecondsToLook);
-  finger.TapButton("HomeThemes." + name);
+  TapButton(stage, finger, "HomeThemes." + name);
   Look(stage, "theme-row");
-  finger.TapButton("HomeThemeStarButton");
-  finger.TapButton("ThemeRowButton");
+  TapButton(stage, finger, "HomeThemeStarButton");
+  TapButton(stage, finger, "ThemeRowButton");
   Look(stage, name);
   Expect(PlayerData::StarAmount() == stars - PriceOfTheme(name), name + " did not cost its price");
   ExpectTheme(name);

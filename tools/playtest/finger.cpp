@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
 #include <glm/common.hpp>
 
 #include "engine/core/screen.h"
@@ -108,10 +107,6 @@ bool Finger::Tap(const Ref<Node>& node) {
   stage_.Wait(kTapSeconds);
   Release();
   return true;
-}
-
-void Finger::TapButton(std::string_view name) {
-  stage_.WaitFor(fmt::format("{} to be within reach", name), [&] { return Tap(Touchable(name)); });
 }
 
 void Finger::Swipe(Vec2 from, Vec2 to) {

@@ -40,8 +40,6 @@ class Finger {
   /// Goes to `node`, following it if it moves, and presses. False when the node has gone out of reach by then.
   bool PressOn(const Ref<Node>& node, const Rect& area = WholeScreen());
   bool Tap(const Ref<Node>& node);
-  /// Waits until the named button can be touched, and taps it.
-  void TapButton(std::string_view name);
   void Swipe(Vec2 from, Vec2 to);
 
  private:

@@ -20,19 +20,28 @@ constexpr float kOnTarget = 0.1f;
 constexpr float kRubReach = 1.2f;
 constexpr float kRubsPerSecond = 1.5f;
 constexpr int kSweepRows = 8;
+/// A stroke is slower than a hand that only travels.
+constexpr float kSweepPace = 0.5f;
 
 /// Leads the tip of a held item over its targets.
 class Aim {
  public:
   explicit Aim(const Item& item) : item_(item), technique_(TechniqueOf(item)) {}
 
-  /// Where in the world the tip should be now. It stays with a target until that is done, and then takes the nearest.
-  std::optional<Vec2> Next(Vec2 tip, double seconds) {
+  /// Takes the nearest target. False when none is left.
+  bool Choose() {
     const std::vector<BoxCollider*> targets = TargetsOf(item_);
-    if (targets.empty()) return std::nullopt;
-    if (std::ranges::count(targets, target_.Get()) == 0) {
-      target_ = std::ranges::min(targets, {}, [&](const auto* each) { return Distance(tip, each->Bounds().Centre()); });
-    }
+    const auto distance = [tip = TipOf(item_)](const auto* each) { return Distance(tip, each->Bounds().Centre()); };
+    if (!targets.empty()) target_ = std::ranges::min(targets, {}, distance);
+    return !targets.empty();
+  }
+
+  bool HasTarget() const { return std::ranges::count(TargetsOf(item_), target_.Get()) > 0; }
+
+  bool IsOver(Vec2 tip) const { return target_->Contains(tip); }
+
+  /// Where in the world the tip should be now.
+  Vec2 Next(Vec2 tip, double seconds) {
     const Rect bounds = target_->Bounds();
     if (technique_ == Technique::Sweep) return Sweep(bounds, tip);
     if (technique_ != Technique::Rub) return bounds.Centre();
@@ -62,6 +71,7 @@ void Work(Stage& stage, Finger& finger, const Ref<Item>& item, const Handling& h
   const double start = stage.Now();
   double lastInHand = start;
   Aim aim(*item);
+  double lastOnTarget = -Handling::kNever;
   while (item && item->IsLive() && item->IsDown() && item->CanInteract() && Input::IsHeld()) {
     const double held = stage.Now() - start;
     if (held > handling.letGoAfter || LevelPanel::instance->TaskProgress() >= handling.letGoAtProgress) return;
@@ -71,10 +81,15 @@ void Work(Stage& stage, Finger& finger, const Ref<Item>& item, const Handling& h
       continue;
     }
     lastInHand = stage.Now();
+    if (!aim.HasTarget() && stage.Now() - lastOnTarget < handling.reaction) {
+      stage.Step();
+      continue;
+    }
+    if (!aim.HasTarget() && !aim.Choose()) return;
+    lastOnTarget = stage.Now();
     const Vec2 tip = TipOf(*item);
-    const auto goal = aim.Next(tip, held);
-    if (!goal) return;
-    const Vec2 way = *goal + handling.miss - tip;
+    const Vec2 way = aim.Next(tip, held) + handling.miss - tip;
+    if (technique == Technique::Sweep && aim.IsOver(tip)) finger.speed = handling.speed * kSweepPace;
     if (technique == Technique::Drop && Length(way) < kOnTarget) return;
     const Vec2 before = finger.Position();
     finger.StepTowards(Camera::Main()->WorldToScreen(Camera::Main()->ScreenToWorld(before) + way), EasyReach());

@@ -15,9 +15,9 @@ namespace molarkit::playtest {
 struct Handling {
   static constexpr float kNever = std::numeric_limits<float>::infinity();
 
-  /// Seconds before reaching for it, and before letting go once there is nothing left to do.
+  /// Seconds before reaching for it, and before moving on from a target that is done.
   float beat = 0.4f;
-  float reaction = 0.25f;
+  float reaction = 0.3f;
   float speed = Finger::kCalmSpeed;
   /// How far beside its target the tip is brought, in units.
   Vec2 miss{0};

@@ -99,15 +99,11 @@ class Monkey final : public Tracked {
 void TidyUp(Stage& stage, Finger& finger) {
   constexpr float kSecondsToLeaveLevel = 3, kLongestTidyUp = 400;
   stage.Wait(kSecondsToLeaveLevel);
-  Dentist dentist(stage, finger, Style::Careful, 0);
   const auto isTidy = [&] {
     if (AnswerPrompt(stage, finger)) return false;
     for (const char* button : {"ShopBackButton", "PolicyCloseButton", "TermsCloseButton"})
       finger.Tap(Touchable(button));
-    if (IsInLevel() && !IsLevelWon()) {
-      const Referee referee(stage);
-      while (!IsLevelWon()) dentist.TakeTurn();
-    }
+    if (IsInLevel() && !IsLevelWon()) PlayToWin(stage, finger, Style::Careful);
     return IsClinicAtRest();
   };
   stage.WaitFor("a way back to the clinic after the monkey", isTidy, kLongestTidyUp);
@@ -120,6 +116,7 @@ Figures PlayMonkey(const RunOptions& options, float minutes) {
   Finger finger(stage);
   for (Monkey monkey(stage, finger); stage.Now() < minutes * 60;) monkey.Act();
   const int wonByMonkey = PlayerData::CompleteDentistAmount();
+  stage.Step();
   stage.Shoot("monkey");
   TidyUp(stage, finger);
   const Result result = TreatNextPatient(stage, finger, Style::Careful);

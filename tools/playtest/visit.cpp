@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/draw/camera.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "game/clinic/camera_follow.h"
 #include "game/clinic/dentist_home.h"
@@ -93,6 +94,11 @@ bool AnswerPrompt(Stage& stage, Finger& finger) {
   return true;
 }
 
+void TapButton(Stage& stage, Finger& finger, std::string_view name) {
+  stage.WaitFor(fmt::format("{} to be within reach", name),
+                [&] { return !AnswerPrompt(stage, finger) && finger.Tap(Touchable(name)); });
+}
+
 void SettleInClinic(Stage& stage, Finger& finger) {
   WaitThroughPrompts(stage, finger, "the clinic to come to rest", IsClinicAtRest, kLongestWayToClinic);
 }
@@ -117,22 +123,28 @@ void CallPatient(Stage& stage, Finger& finger, const PlayerAtHome& patient) {
   Expect(fetch < kLongestFetch || stage.Options().faults, fmt::format("fetching {} took {:.1f} s", name, fetch));
 }
 
+void PlayToWin(Stage& stage, Finger& finger, Style style) {
+  const Referee referee(stage);
+  Dentist dentist(stage, finger, style, stage.Options().seed + static_cast<std::uint64_t>(Time::Frame()));
+  while (!IsLevelWon()) {
+    const bool isCovered = !Input::UiHitsAt(WholeScreen().Centre()).empty();
+    if (!isCovered || !AnswerPrompt(stage, finger)) dentist.TakeTurn();
+  }
+}
+
 Result Treat(Stage& stage, Finger& finger, Style style) {
   const int starsBefore = PlayerData::StarAmount(), treatedBefore = PlayerData::CompleteDentistAmount();
-  {
-    const Referee referee(stage);
-    stage.Wait(1);
-    stage.Shoot("chair");
-    Dentist dentist(stage, finger, style, stage.Options().seed + static_cast<std::uint64_t>(Time::Frame()));
-    while (!IsLevelWon()) dentist.TakeTurn();
-  }
+  stage.Wait(1);
+  stage.Shoot("chair");
+  PlayToWin(stage, finger, style);
   stage.Wait(2.5f);
   stage.Shoot("cheer");
   stage.WaitFor("the result", IsResultShown);
 
   const Result result{.stars = LevelPanel::instance->endGamePanel->OriginalStar(),
                       .seconds = LevelPanel::kLevelSeconds - RealTimeData::CompleteLevelTime};
-  Expect(PlayerData::CompleteDentistAmount() == treatedBefore + 1, "the level was not counted exactly once");
+  const int wins = PlayerData::CompleteDentistAmount() - treatedBefore;
+  Expect(wins == 1, fmt::format("the level was won {} times", wins));
   Expect(PlayerData::StarAmount() == starsBefore + result.stars, "the stars shown are not those that were given");
   Expect(style != Style::Careful || result.stars == kAllStars,
          fmt::format("the careful player took {} s, and got {} stars", result.seconds, result.stars));

@@ -26,12 +26,16 @@ int WaitingPatients();
 
 /// Answers one ad or dialog that covers the game. False when there is none.
 bool AnswerPrompt(Stage& stage, Finger& finger);
+/// Taps the named button as soon as it can be touched, and answers whatever is in its way.
+void TapButton(Stage& stage, Finger& finger, std::string_view name);
 /// Answers whatever comes up until the clinic is at rest.
 void SettleInClinic(Stage& stage, Finger& finger);
 
 /// Brings a patient of the floor into view, taps it, and returns in its level.
 void CallPatient(Stage& stage, Finger& finger, const PlayerAtHome& patient);
-/// Plays a level from its opening to the result screen, under the eyes of a `Referee`.
+/// From any moment of a level to its win, under the eyes of a `Referee`.
+void PlayToWin(Stage& stage, Finger& finger, Style style);
+/// Plays a level from its opening to the result screen, and checks the result.
 Result Treat(Stage& stage, Finger& finger, Style style);
 /// From the result screen back to the clinic. The clumsy player waits for that to happen by itself.
 void LeaveResult(Stage& stage, Finger& finger, Style style);

@@ -46,7 +46,7 @@ const std::vector<LevelPlan>& LevelPlans() {
        .ownSteps = {Probe}},
 
       {.name = "Chuot", .addFlow = Flow<Dentist_Chuot_Manager>,
-       .problems = {{Rot, {4, 9}}},
+       .problems = {{Rot, {6, 11}}},
        .trays = {{Scraper}, {Tweezers}, {Syringe, Forceps}, {NewTeeth}},
        .ownSteps = {TongueMagnifier}},
 

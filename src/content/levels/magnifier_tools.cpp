@@ -116,7 +116,7 @@ Items AddScraper(Workbench& bench) {
   auto& scraper = bench.AddInstrument<LayTuaLuoi>("scraper", "Nothing");
   scraper.tuaLuoi = coating;
   scraper.mainHitTf = scraper.point;
-  scraper.dungcuWidth = 36;
+  scraper.dungcuWidth = 26;
   scraper.totalPixel = static_cast<int>(static_cast<float>(coating.TotalPixel()) * kCleanEnough);
   scraper.ps = AddPuff(*scraper.point, "effects/puff", Color::Hex(0xFFF3B0));
   scraper.hintObjectList = {look.GetNode()};

@@ -59,7 +59,7 @@ void AnimateSyringe(KimTiemTe& syringe) {
 
 /// The forceps close, rock the tooth loose about their tips, and pop it out.
 void AnimateForceps(KimNhoRang& forceps) {
-  constexpr float kGripped = 0.25f, kPulled = 1.3f, kSettled = 0.2f, kOpened = 0.1f, kAtRest = 0.3f, kShut = 4;
+  constexpr float kGripped = 0.25f, kPulled = 2.3f, kSettled = 0.2f, kOpened = 0.1f, kAtRest = 0.3f, kShut = 4;
   Node& tips = *forceps.rangPoint;
   const Vec2 rest = tips.LocalPosition();
   const auto close = [&forceps](float degrees) {
@@ -69,8 +69,9 @@ void AnimateForceps(KimNhoRang& forceps) {
   const auto pull = [&](float upwards) {
     const Vec2 way = Rotated({0, upwards}, -forceps.rotateOnDown);
     const Curve jaws{{0, 0}, {0.12f, -8}, {kGripped, kShut}};
-    const Curve rock{{kGripped, 0}, {0.42f, 10}, {0.58f, -10}, {0.72f, 13}, {0.86f, -13}, {1, 0}};
-    const Curve lift{{0.9f, 0}, {1, -0.08f}, {kPulled, 1, Ease::OutBack}};
+    const Curve rock{{kGripped, 0}, {0.45f, 7},  {0.75f, -7}, {1.05f, 10},
+                     {1.3f, -10},   {1.55f, 13}, {1.8f, -13}, {2, 0}};
+    const Curve lift{{1.9f, 0}, {2, -0.08f}, {kPulled, 1, Ease::OutBack}};
     const auto pose = [=, &tips](float t) {
       close(jaws.At(t));
       tips.SetLocalRotation(rock.At(t)).SetLocalPosition(rest + way * lift.At(t));
@@ -116,7 +117,7 @@ ToothTarget& AddSocket(Node& level, int number) {
 }  // namespace
 
 Items AddTweezers(Workbench& bench) {
-  constexpr int kPiecesOfFood = 3;
+  constexpr int kPiecesOfFood = 4;
   auto& tweezers = bench.AddItem<GapXuong>("tweezers");
   tweezers.collideTag = tag::kFood;
   tweezers.khayDungRac = bench.level.khayDungRac;
@@ -134,6 +135,7 @@ Items AddTweezers(Workbench& bench) {
 
 Items AddSyringe(Workbench& bench) {
   auto& syringe = bench.AddInstrument<KimTiemTe>("syringe", tag::kInjection);
+  syringe.animTiemTimeScale = 0.3f;
   AnimateSyringe(syringe);
   if (bench.level.diemTiem) {
     syringe.SetDiemTiem({bench.level.diemTiem});

@@ -14,6 +14,7 @@
 #include "game/data/sound_manager.h"
 #include "game/treatment/chair.h"
 #include "game/treatment/instrument_tray.h"
+#include "game/treatment/mouth/cream_spot.h"
 #include "game/treatment/particle.h"
 #include "game/treatment/patient.h"
 #include "game/ui/level_panel.h"
@@ -35,6 +36,7 @@ const T* At(const std::vector<T>& list, int index) {
 /// Stops all that moves or waits under `node`, and leaves it to be seen.
 void Freeze(const Node& node) {
   tween::Kill(node);
+  if (node.Get<Spot>()) return;  // It goes back to the pool, and must work in the next level.
   for (const auto& component : node.Components()) {
     tween::Kill(*component);
     component->StopRoutines();

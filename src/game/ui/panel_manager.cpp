@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
+#include "game/data/real_time_data.h"
 #include "game/ui/click.h"
 
 namespace molarkit {
@@ -12,6 +13,12 @@ namespace {
 // How a veil goes whose `BlurOut` never comes, because its caller was destroyed or failed.
 constexpr float kLongestHold = 3;
 constexpr float kAbandonedFade = 0.7f;
+
+void ShowSmallPrint(Node& panel, bool isShow) {
+  if (isShow && RealTimeData::ClickedAdCharacter) return;  // The patient's level would start under the open panel.
+  PlayClick();
+  panel.SetActive(isShow);
+}
 
 }  // namespace
 
@@ -45,15 +52,9 @@ void PanelManager::BlurInOut(Action completeIn, Action completeOut, float timeIn
   });
 }
 
-void PanelManager::ShowPolicy(bool isShow) {
-  PlayClick();
-  panelPolicy->SetActive(isShow);
-}
+void PanelManager::ShowPolicy(bool isShow) { ShowSmallPrint(*panelPolicy, isShow); }
 
-void PanelManager::ShowTermOfUse(bool isShow) {
-  PlayClick();
-  panelTermOfUse->SetActive(isShow);
-}
+void PanelManager::ShowTermOfUse(bool isShow) { ShowSmallPrint(*panelTermOfUse, isShow); }
 
 PanelManager::Transition& PanelManager::Begin(float alpha) {
   Transition& transition = transitions_.emplace_back();

@@ -21,12 +21,12 @@ TEST_F(HomePanelTest, TheSwitchesKeepTheirStateAcrossARestart) {
   EXPECT_EQ(home.soundImg->sprite, home.soundOffSp);
 }
 
-TEST_F(HomePanelTest, TheShopStaysShutWhileAPatientIsFetched) {
+TEST_F(HomePanelTest, TheShopAndTheSmallPrintStayShutWhileAPatientIsFetched) {
   RealTimeData::ClickedAdCharacter = true;
-  TapOn("ShopButton");
+  for (const char* button : {"PolicyButton", "TermsButton", "ShopButton"}) TapOn(button);
   RealTimeData::ClickedAdCharacter = false;
   Play(2);
-  EXPECT_FALSE(IsShown("ShopPanel"));
+  for (const char* shut : {"PolicyCloseButton", "TermsCloseButton", "ShopPanel"}) EXPECT_FALSE(IsShown(shut)) << shut;
 }
 
 TEST_F(HomePanelTest, EveryDialogCoversTheScreenUntilItIsAnswered) {
