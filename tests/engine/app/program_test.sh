@@ -23,10 +23,15 @@ check() {
 signalled() {
   local signal=$1
   shift
-  SDL_AUDIODRIVER=none env --default-signal "$@" &
+  local said=$folder/said status
+  SDL_AUDIODRIVER=none env --default-signal "$@" 2>"$said" &
   timeout 60 xdotool search --sync --name '^Molarkit$' >/dev/null 2>&1
   kill "-$signal" $!
   wait $!
+  status=$?
+  # The boot has warnings of its own.
+  grep -E 'sound|^error|^critical' "$said"
+  return $status
 }
 
 cp "$program" "$folder/without-assets"
