@@ -1,7 +1,10 @@
 #include "content/levels/effects.h"
 
+#include <algorithm>
+
 #include "content/levels/parts.h"
 #include "engine/animation/particle_system.h"
+#include "engine/core/time.h"
 #include "engine/draw/camera.h"
 #include "game/instruments/instrument.h"
 #include "game/treatment/arrows.h"
@@ -67,6 +70,24 @@ ParticleOptions Fountain(Range direction) {
           .fadeOut = 0};
 }
 
+/// Tells a child who cannot read, and without the wait for the first pulse, what to pick up.
+class Spotlight final : public Component {
+ public:
+  Spotlight(Items items, SpriteRenderer& light) : items_(std::move(items)), light_(light) {}
+
+ private:
+  void OnLateUpdate() override {
+    constexpr float kFadeSeconds = 0.25f;
+    const bool waiting = std::ranges::any_of(
+        items_, [](const auto& item) { return item->CanInteract() && item->IsActive() && item->IsResting(); });
+    light_.color.a = waiting ? std::min(light_.color.a + Time::Delta() / kFadeSeconds, 1.0f) : 0;
+    light_.SetEnabled(waiting);
+  }
+
+  Items items_;
+  SpriteRenderer& light_;
+};
+
 void BuildParticle(Node& node) {
   auto& particle = node.Add<Particle>();
   ParticleOptions glints = Burst({Effect("sparkle")}, 8, {3, 7}, {0.7f, 1.3f}, 0.8f);
@@ -105,6 +126,18 @@ void AddEffects(Node& scene, Camera& camera) {
   auto& touch = scene.AddChild("Touch").Add<Touch>();
   touch.touchPs = AddSystem(touch.GetNode(), "Burst", tap);
   touch.cam = camera;
+}
+
+void AddSpotlight(Item& item, Vec2 size) {
+  const auto itemAndContents = item.GetNode().GetAllBelow<Item>();
+  Items pickedUp(itemAndContents.begin(), itemAndContents.end());
+  if (pickedUp.size() > 1) std::erase(pickedUp, &item);
+
+  SpriteRenderer& light = AddSprite(item.GetNode(), "effects/spotlight", order::kSpotlight);
+  light.mode = SpriteMode::Sliced;
+  light.size = size;
+  light.SetEnabled(false);
+  light.GetNode().SetLocalScale(1.0f / item.firstLocalScale).Add<Spotlight>(std::move(pickedUp), light);
 }
 
 ParticleSystem& AddSpray(Node& tip, std::string_view sprite, Color color) {

@@ -5,6 +5,7 @@
 namespace molarkit {
 class Afterglow;
 class Camera;
+class Item;
 class ParticleSystem;
 }  // namespace molarkit
 
@@ -14,6 +15,9 @@ namespace molarkit::content {
 void AddArrows(Node& scene);
 /// The sparkle, the confetti and the burst under every tap.
 void AddEffects(Node& scene, Camera& camera);
+
+/// A patch of light of that size in the world, under an item while it or one that it holds lies waiting to be used.
+void AddSpotlight(Item& item, Vec2 size);
 
 /// Bits that fly from a working tip while the system plays.
 ParticleSystem& AddSpray(Node& tip, std::string_view sprite, Color color = {});

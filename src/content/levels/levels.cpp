@@ -1,6 +1,7 @@
 #include "content/levels/levels.h"
 
 #include "content/levels/character.h"
+#include "content/levels/effects.h"
 #include "content/levels/tools.h"
 #include "engine/core/resources.h"
 #include "game/treatment/game_manager.h"
@@ -10,11 +11,13 @@ namespace {
 
 constexpr std::string_view kLevelPrefix = "Levels/Dentist/Dentist-";
 
+/// The room that a piece takes on the tray. Brackets lie too close to be lit one by one.
+constexpr Vec2 kLong{3.8f, 1.75f}, kTall{3.8f, 3.2f}, kTooth{2.4f, 2.1f}, kUnlit{0};
+
 struct ToolKind {
   Items (*add)(Workbench&);
   ItemType icon;
-  /// It stands on the tray instead of lying along it.
-  bool tall = false;
+  Vec2 footprint = kLong;
 };
 
 // clang-format off
@@ -30,36 +33,44 @@ const std::map<Tool, ToolKind> kToolKinds{
     {Tool::Polisher,        {AddPolisher,        ItemType::MayDanhBong}},
     {Tool::Syringe,         {AddSyringe,         ItemType::KimTiemTe}},
     {Tool::Forceps,         {AddForceps,         ItemType::KimNhoRang}},
-    {Tool::NewTeeth,        {AddNewTeeth,        ItemType::RangSource}},
+    {Tool::NewTeeth,        {AddNewTeeth,        ItemType::RangSource,      kTooth}},
     {Tool::Tweezers,        {AddTweezers,        ItemType::GapXuong}},
     {Tool::Floss,           {AddFloss,           ItemType::ChiNhaKhoa}},
     {Tool::Composite,       {AddComposite,       ItemType::OngChuaComposite}},
     {Tool::Shaper,          {AddShaper,          ItemType::CayTaoHinh}},
     {Tool::ChipLamp,        {AddChipLamp,        ItemType::DenKhuTrung}},
-    {Tool::BreathSpray,     {AddBreathSpray,     ItemType::BinhXitHoiMieng, /*tall=*/true}},
+    {Tool::BreathSpray,     {AddBreathSpray,     ItemType::BinhXitHoiMieng, kTall}},
     {Tool::SuctionTube,     {AddSuctionTube,     ItemType::OngHut}},
     {Tool::Probe,           {AddProbe,           ItemType::XRay}},
     {Tool::Lancet,          {AddLancet,          ItemType::DaoRachLoi}},
-    {Tool::Cotton,          {AddCotton,          ItemType::Bong,            /*tall=*/true}},
-    {Tool::GumSpray,        {AddGumSpray,        ItemType::BinhXitLoi,      /*tall=*/true}},
-    {Tool::TongueMagnifier, {AddTongueMagnifier, ItemType::KinhLup}},
+    {Tool::Cotton,          {AddCotton,          ItemType::Bong,            kTall}},
+    {Tool::GumSpray,        {AddGumSpray,        ItemType::BinhXitLoi,      kTall}},
+    {Tool::TongueMagnifier, {AddTongueMagnifier, ItemType::KinhLup,         kTall}},
     {Tool::Scraper,         {AddScraper,         ItemType::LayTuaLuoi}},
-    {Tool::BlisterSwab,     {AddBlisterSwab,     ItemType::BinhTieuViem,    /*tall=*/true}},
-    {Tool::MouthMagnifier,  {AddMouthMagnifier,  ItemType::OngPhongDai}},
-    {Tool::GumSwab,         {AddGumSwab,         ItemType::BinhTieuViem,    /*tall=*/true}},
-    {Tool::Brackets,        {AddBrackets,        ItemType::NiengRang}},
+    {Tool::BlisterSwab,     {AddBlisterSwab,     ItemType::BinhTieuViem,    kTall}},
+    {Tool::MouthMagnifier,  {AddMouthMagnifier,  ItemType::OngPhongDai,     kTall}},
+    {Tool::GumSwab,         {AddGumSwab,         ItemType::BinhTieuViem,    kTall}},
+    {Tool::Brackets,        {AddBrackets,        ItemType::NiengRang,       kUnlit}},
     {Tool::ArchBraces,      {AddArchBraces,      ItemType::NiengRang}},
 };
 // clang-format on
+
+Items AddTool(Workbench& bench, const ToolKind& kind) {
+  const Items items = kind.add(bench);
+  for (const auto& item : items) {
+    if (kind.footprint != kUnlit) AddSpotlight(*item, kind.footprint);
+  }
+  return items;
+}
 
 /// Each tool is one task. A tool of several pieces has a tray to itself.
 void AddTray(Workbench& bench, const std::vector<Tool>& tools) {
   ItemsOnKhay tray;
   for (const Tool tool : tools) {
     const ToolKind& kind = kToolKinds.at(tool);
-    const Items items = kind.add(bench);
+    const Items items = AddTool(bench, kind);
     // The layouts for two: 1 when the first is tall, 2 when the second is, 3 when both are.
-    if (kind.tall) tray.id += tray.items.empty() ? 1 : 2;
+    if (kind.footprint == kTall) tray.id += tray.items.empty() ? 1 : 2;
     tray.isSame = items.size() > 1;
     tray.items.insert(tray.items.end(), items.begin(), items.end());
     bench.level.itemsCanInteract.push_back({.itemType = kind.icon, .items = items});
@@ -69,7 +80,7 @@ void AddTray(Workbench& bench, const std::vector<Tool>& tools) {
 
 void BuildLevel(Node& root, const LevelPlan& plan) {
   Workbench bench(root, plan);
-  for (const Tool tool : plan.ownSteps) kToolKinds.at(tool).add(bench);
+  for (const Tool tool : plan.ownSteps) AddTool(bench, kToolKinds.at(tool));
   for (const auto& tools : plan.trays) AddTray(bench, tools);
 }
 

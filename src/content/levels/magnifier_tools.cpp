@@ -62,7 +62,7 @@ Kind& AddSore(Node& closeUp, const char* tag, const std::string& sprite, Vec2 at
   sore.banSpriteRender = AddSprite(node.AddChild("Bump"), sprite, order::kCloseUpMark);
   sore.banSpriteRender->GetNode().SetZ(-1);
   sore.centerPoint = node;
-  AddArrowPoint(node, {0, 1.3f});
+  AddArrowPoint(node, {0, sore.banSpriteRender->LocalBounds().Max().y + 0.65f});
   return sore;
 }
 

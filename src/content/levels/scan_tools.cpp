@@ -36,7 +36,8 @@ void AddToothCloseUp(PatientLevel& level) {
   shade.GetNode().SetZ(-3);
   const Sprite& card = *AddSprite(closeUp, "close_ups/tooth/card", order::kCloseUp).sprite;
   level.vetViemLoi = AddWound(closeUp, card.Anchor("wound"));
-  level.diemTiem = AddInjectionPoint(closeUp, card.Anchor("injection"), true, order::kCloseUpMark).Require<DiemTiem>();
+  Node& point = AddInjectionPoint(closeUp, card.Anchor("injection"), /*lowerJaw=*/true, order::kCloseUpMark);
+  level.diemTiem = point.SetLocalScale(1.4f).Require<DiemTiem>();
   closeUp.SetActive(false);
 }
 

@@ -30,6 +30,7 @@ class Workbench {
     T& item = node.Add<T>();
     item.rotateZ = 0;
     item.rotateOnDown = touchSize == kLong ? kHandTilt : 0;
+    if (touchSize == kTall) item.firstLocalScale = Vec2(0.9f);
     return item;
   }
   /// An instrument that looks like the sprite "instruments/NAME/body" or, where there is one, the rig of that name.

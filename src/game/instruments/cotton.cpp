@@ -66,6 +66,7 @@ void Bong::Drop() {
   DoneItem();
   if (!chauBong->NoteDropped(*this)) return;
   khayDungRac->GoOut();
+  chauBong->SetInteract(false);
   FinishTask();
   PostEvent(*this, EventID::ItemCompeteReturn);
 }

@@ -47,10 +47,11 @@ void Xray::Reveal(const BoxCollider& other, bool show) {
   if (show) SoundManager::Instance->PlaySound(SoundType::Xray);
 }
 
-bool Xray::OnCollide(Node&) {
+bool Xray::OnCollide(Node& target) {
   found_ = true;
   active_ = false;
   Arrows::Instance->Hide();
+  tween::Move(GetNode(), Vec2(GetNode().Position() + target.Position() - rayTfs->Position()), 0.2f);
   PostEvent(*this, EventID::UpdateTaskProcess, 1);
   animator->SetTrigger(kFound);
   tween::After(*this, 2.2f, [this] { CutToCloseUp(); });

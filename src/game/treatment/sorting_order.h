@@ -17,6 +17,7 @@ inline constexpr int kCloseUp = 9;
 inline constexpr int kCloseUpMark = 10;
 inline constexpr int kWorkingTube = 10;
 inline constexpr int kTrayOverBlur = 11;
+inline constexpr int kSpotlight = 12;
 inline constexpr int kPlacedTooth = 13;
 inline constexpr int kResting = 15;
 inline constexpr int kWaste = 17;
