@@ -9,6 +9,9 @@ class RangMe;
 /// The composite tube: puts filling on the broken corner of each chipped tooth.
 class OngChuaComposite final : public Instrument {
  public:
+  /// Its working tip is the nozzle.
+  Ref<Node>& doCompositePoint = point;
+
   int Workload() const override;
 
  private:

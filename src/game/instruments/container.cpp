@@ -22,7 +22,7 @@ void Container::SetInteract(bool it) {
 }
 
 void Container::ShowGuide() {
-  Item::ShowGuide();
+  if (Content().IsResting()) Item::ShowGuide();
   Content().ShowGuide();
 }
 

@@ -25,7 +25,7 @@ void TuypKemKhuTrung::Squeeze() {
 
 void TuypKemKhuTrung::OnClipComplete(std::string_view clip) {
   if (clip != ACTION_ANIM) return;
-  Sparkle(*point);
+  Sparkle(*childTf);
   std::erase(toothTargetsTmp_, curTooth_);
   PlayIdle();
   if (CountProgress() == Workload()) FinishTask();

@@ -9,6 +9,8 @@ class TuypKemKhuTrung final : public Instrument {
  public:
   /// A pooled template with a `Spot`.
   const Template* spotPf = nullptr;
+  /// Its working tip is the nozzle.
+  Ref<Node>& childTf = point;
 
   int Workload() const override { return static_cast<int>(toothTargets.size()); }
 

@@ -53,7 +53,7 @@ void KimNhoRang::KimDiVaoEvent() {
 
 void KimNhoRang::EndAnimNhoRang() {
   khayDungRac->GoIn({}, KhayDungRac::kWideSlots);
-  Sparkle(*point);
+  Sparkle(*childTf);
   std::erase(toothTargetsTmp_, currentTooth_);
   GetNode().SetParent(*startParent_);
   animator->SetBool(kPullLower, false);

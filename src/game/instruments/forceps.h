@@ -18,6 +18,8 @@ class KimNhoRang final : public Gripper {
   static constexpr const char *kPullLower = "NhoRangDuoi", *kPullUpper = "NhoRangTren", *kLetGo = "ThaRang";
 
   Ref<Animator> animator;
+  /// Its working tip is where the jaws meet.
+  Ref<Node>& childTf = point;
   /// Holds the pulled tooth.
   Ref<Node> rangPoint;
   EmptyToothPair emptyToothPair;

@@ -8,9 +8,12 @@
 
 namespace molarkit {
 
-void Instrument::OnCreate() {
-  Item::OnCreate();
+void Instrument::OnEnable() {
   if (anim) anim->onComplete.Connect(*this, [this](std::string_view clip) { OnClipComplete(clip); });
+}
+
+void Instrument::OnDisable() {
+  if (anim) anim->onComplete.Disconnect(*this);
 }
 
 void Instrument::ActiveGame() {

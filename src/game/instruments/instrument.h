@@ -22,7 +22,6 @@ class Instrument : public Item {
   void ActiveGame() override;
 
  protected:
-  void OnCreate() override;
   void PickUp() override;
   void OnCompleteReturn() override;
   /// A clip of `anim` has ended.
@@ -53,6 +52,10 @@ class Instrument : public Item {
   int progress_ = 0;
   /// The next return is the last.
   bool done_ = false;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 /// Foam or spray that shows while an instrument works, and hides its node a moment after.

@@ -32,6 +32,10 @@ void KinhLup::StartGame() {
   if (!found_) Item::StartGame();
 }
 
+void KinhLup::ShowGuide() {
+  if (!found_) Item::ShowGuide();
+}
+
 void KinhLup::GoOut() {
   GetNode().SetLocalPosition(beginLocalPos_).SetLocalScale(firstLocalScale);
   if (stand) stand->SlideOut();

@@ -32,6 +32,7 @@ class KinhLup final : public Item {
   /// Shows its task and makes it usable.
   void StartGame(Ref<IKinhLup> ikl);
   void StartGame() override;
+  void ShowGuide() override;
   /// Jumps back to where it waited.
   void GoOut();
   void Vacham(Node& other) override;

@@ -5,6 +5,7 @@
 namespace molarkit {
 
 class ErasePartImage;
+class ParticleSystem;
 
 /// The tongue scraper: wipes the coating off the tongue. Its progress is counted in pixels.
 class LayTuaLuoi final : public Instrument {
@@ -28,6 +29,12 @@ class LayTuaLuoi final : public Instrument {
   void EndStroke();
 
   Vec2 oldPos_{0};
+};
+
+/// Lists the effects that a template places with the scraper.
+class CaoLuoiEffect final : public Component {
+ public:
+  std::vector<Ref<ParticleSystem>> effects;
 };
 
 }  // namespace molarkit

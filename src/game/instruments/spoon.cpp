@@ -90,7 +90,7 @@ void ThiaCao::OnClipComplete(std::string_view clip) {
 }
 
 void ThiaCao::OnTouchUp() {
-  if (active_) ScaleBowl(kBowlAtRest);
+  if (active_ && !IsResting()) ScaleBowl(kBowlAtRest);
   Instrument::OnTouchUp();
 }
 

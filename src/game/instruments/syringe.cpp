@@ -35,7 +35,7 @@ void KimTiemTe::TiemAnimEvent() {
   PlaySound(SoundType::KimTiemTe, 0.7f);
   animator->SetBool(kInLower, false);
   animator->SetBool(kInUpper, false);
-  PlayOnce(ACTION_ANIM, animTiemTimeScale);
+  PlayOnce(ACTION, animTiemTimeScale);
 }
 
 void KimTiemTe::DoneTiemDuoiAnimEvent() {
@@ -44,8 +44,8 @@ void KimTiemTe::DoneTiemDuoiAnimEvent() {
 }
 
 void KimTiemTe::OnClipComplete(std::string_view clip) {
-  if (clip == ACTION_ANIM) {
-    Sparkle(*point);
+  if (clip == ACTION) {
+    Sparkle(*child);
     if (CountProgress() == Workload()) FinishTask();
     diemTiem_->isDuoi ? animator->SetBool(kOutLower, true) : PlayOnce(REFILL);
   } else if (clip == REFILL) {

@@ -12,8 +12,11 @@ class KimTiemTe final : public Instrument {
  public:
   /// The animator's bools: go into the lower jaw, into the upper, and come out of the lower.
   static constexpr const char *kInLower = "TiemDuoi", *kInUpper = "TiemTren", *kOutLower = "DoneTiemDuoi";
+  static constexpr std::string_view ACTION = ACTION_ANIM;
 
   Ref<Animator> animator;
+  /// Its working tip is the needle's.
+  Ref<Node>& child = point;
   /// The injection points; while that is empty, the children of `diemTiemsTf` are.
   Nodes diemTiemList;
   Ref<Node> diemTiemsTf;

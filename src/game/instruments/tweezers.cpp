@@ -49,7 +49,7 @@ void GapXuong::Grip(Xuong& food) {
   food.canInteract = false;
   food.DeActiveBone();
   TurnArms(kClosedDegrees);
-  node.SetParent(*point);
+  node.SetParent(*xuongPoint);
   node.SetLocalPosition(Vec3(0));
   currentXuong_ = food;
   SetLoadOrder(kHeldFood);

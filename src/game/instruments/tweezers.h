@@ -11,6 +11,8 @@ class GapXuong final : public Gripper {
  public:
   /// The arms, which turn about their hinge.
   Ref<Node> upTf, downTf;
+  /// Its working tip is where the food is held.
+  Ref<Node>& xuongPoint = point;
   std::vector<Ref<Xuong>> xuongs;
 
   void ActiveGame() override;

@@ -22,6 +22,10 @@ void Xray::StartGame() {
   if (!found_) Item::StartGame();
 }
 
+void Xray::ShowGuide() {
+  if (!found_) Item::ShowGuide();
+}
+
 void Xray::GoIn() {
   animator->SetEnabled(false);
   SetInteract(true);

@@ -34,6 +34,7 @@ class Xray final : public Item {
   /// Also points the guide arrow at it.
   void SetDiemViemLoi(DiemViemLoi& d);
   void StartGame() override;
+  void ShowGuide() override;
 
  private:
   void PickUp() override;

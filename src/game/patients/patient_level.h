@@ -24,8 +24,9 @@ class PatientLevel : public DentistManagerBase, public IXray, public IKinhLup {
  public:
   Ref<KhayDungRac> khayDungRac;
   Ref<OngHut> ongHut;
-  /// Stuck food.
+  /// Stuck food, under both of the names that levels know it by.
   std::vector<Ref<Xuong>> xuongs;
+  std::vector<Ref<Xuong>>& xuongList = xuongs;
 
   // Pulling teeth, and replacing them.
   std::vector<Ref<DiemTiem>> diemTiems;

@@ -15,4 +15,15 @@ class Dentist_Cat_Manager final : public PatientLevel {};
 /// For a template of any trays at all, with none of the set-up steps.
 class Dentis_AllItem final : public DentistManagerBase {};
 
+/// Lists of tasks, for an author to keep for a set. The game itself reads none.
+struct Dentis_DataLevel {
+  struct AllItemCanInteract {
+    std::vector<ItemsCanInteract> itemsCanInteract;
+  };
+  std::vector<AllItemCanInteract> allItem;
+};
+
+/// Marks the node that holds the teeth of a set.
+class Dentis_TeethManager final : public Component {};
+
 }  // namespace molarkit

@@ -33,7 +33,7 @@ constexpr float kBlurSeconds = 1, kBlurHoldSeconds = 0.2f;
 }  // namespace
 
 void GameManager::OnEnable() {
-  RegisterListener(*this, EventID::StartLevel, [this](int patient) { LoadLevel(static_cast<LevelId>(patient)); });
+  RegisterListener(*this, EventID::StartLevel, [this](int patient) { StartLevelEvent(patient); });
 }
 
 void GameManager::OnDisable() { RemoveListener(*this, EventID::StartLevel); }

@@ -64,6 +64,7 @@ class GameManager final : public Component {
   void OnDisable() override;
 
   static Routine CheckShowBanner();
+  void StartLevelEvent(int patient) { LoadLevel(static_cast<LevelId>(patient)); }
   void ChoosePatient(LevelId patient);
   void EnterLevel(const Template& level);
   static const Template& NextSetLevel();

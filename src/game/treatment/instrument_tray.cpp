@@ -26,6 +26,7 @@ void KhayDungCu::GoIn(const Items& items, int id, Action comp) {
   for (const auto& item : items) {
     Node& node = item->GetNode();
     Node& slot = layout->Child(slots++);
+    item->DisHint();  // A hint that began in the wings would put it back there.
     node.SetParent(GetNode());
     if (const auto* tooth = node.Get<ToothSource>()) {
       node.SetPosition(Vec2(node.Position() + slot.Position() - tooth->centerPoint->Position()));

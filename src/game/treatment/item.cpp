@@ -35,7 +35,7 @@ void Item::ActiveGame() {
 }
 
 void Item::StartGame() {
-  active_ = true;
+  if (resting_) active_ = true;  // One that was snatched from the arriving tray may be in flight.
   canInteract_ = false;
   startPos_ = GetNode().Position();
   startLocalRotation_ = resting_ ? GetNode().LocalRotation() : rotateZ;
@@ -151,7 +151,7 @@ void Item::StopMotionRender() {
 // The way back.
 
 void Item::OnTouchUp() {
-  if (active_ && allowReturn) {
+  if (active_ && allowReturn && !resting_) {
     PostEvent(*this, EventID::ItemUp);
     Return();
   }

@@ -1,5 +1,6 @@
 #include "game/treatment/level_flow.h"
 
+#include "engine/physics/box_collider.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -18,6 +19,7 @@
 #include "game/treatment/particle.h"
 #include "game/treatment/patient.h"
 #include "game/ui/level_panel.h"
+#include "game/treatment/arrows.h"
 #include "services/firebase_manager.h"
 
 namespace molarkit {
@@ -33,14 +35,16 @@ const T* At(const std::vector<T>& list, int index) {
   return index >= 0 && index < std::ssize(list) ? &list[static_cast<size_t>(index)] : nullptr;
 }
 
-/// Stops all that moves or waits under `node`, and leaves it to be seen.
+/// Stops all that moves or waits under `node`, and leaves it to be seen. Colliders stay on: a pooled cream spot would
+/// take a disabled one along into the next level.
 void Freeze(const Node& node) {
   tween::Kill(node);
   if (node.Get<Spot>()) return;  // It goes back to the pool, and must work in the next level.
   for (const auto& component : node.Components()) {
     tween::Kill(*component);
     component->StopRoutines();
-    if (!dynamic_cast<Renderer*>(component.get())) component->SetEnabled(false);
+    const bool passive = dynamic_cast<Renderer*>(component.get()) || dynamic_cast<BoxCollider*>(component.get());
+    if (!passive) component->SetEnabled(false);
   }
   for (const Node* child : node.Children()) Freeze(*child);
 }
@@ -73,7 +77,9 @@ void DentistManagerBase::UnregisterEvents() {
 }
 
 void DentistManagerBase::CheckDebugKey() {
-  if (Input::KeyWentUp(Key::Space) && DebugMode::IsOn()) Scenes::ReloadActive();
+  if (!Input::KeyWentUp(Key::Space) || !DebugMode::IsOn()) return;
+  Arrows::Instance->Hide();  // Those that stand on a target would go with the scene.
+  Scenes::ReloadActive();
 }
 
 void DentistManagerBase::Abandon() {
@@ -170,6 +176,7 @@ void DentistManagerBase::OpenTask() {
 void DentistManagerBase::GuideTask() {
   if (!CurrentTask()) return;
   ShowTask(CurrentTask()->itemType, CurrentTask()->maxProcess);
+  Arrows::Instance->Hide();  // A step of the level's own may have pointed at the same targets already.
   if (const auto early = std::exchange(earlyProgress_, std::nullopt); early > 0) UpdateTaskProcessEvent(*early);
   for (const auto& item : CurrentTask()->items) item->ShowGuide();
 }

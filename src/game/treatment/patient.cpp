@@ -109,7 +109,10 @@ void Player::OnLateUpdate() {
 
 void Player::LookAt(Vec2 pos) {
   lookBack_.Kill();
-  LookLerp(anim->GetNode().ToLocal(pos));
+  if (!boneEyeTarget_) return;
+  const Vec2 target = anim->GetNode().ToLocal(pos);
+  boneEyeTarget_->SetPosition(target);
+  LookLerp(target);
 }
 
 void Player::DisLookAt() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace molarkit {
 
 class Bone;
 class Skeleton;
+
+/// A skeleton for each patient.
+using AnimPair = std::map<LevelId, Ref<Skeleton>>;
 
 /// The patient in the chair. It opens and closes its mouth, keeps its teeth on the jaw, and watches the instrument.
 class Player final : public Component {

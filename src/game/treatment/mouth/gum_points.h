@@ -29,4 +29,10 @@ class DiemViemLoi final : public Component {
   void Show(bool show);
 };
 
+/// Marks a part of the mouth as belonging to the upper jaw or to the lower.
+class TouchMouth final : public Component {
+ public:
+  bool isAbove = false;
+};
+
 }  // namespace molarkit

@@ -1,0 +1,67 @@
+#include "engine/animation/skeleton.h"
+#include "game/instruments/toothbrush.h"
+#include "game/treatment/mouth/jaw.h"
+#include "support/level_test.h"
+
+namespace molarkit {
+namespace {
+
+class PatientTest : public LevelTest {
+ protected:
+  static Skeleton& Figure() { return *Level().player->anim; }
+  /// The point of the world that the patient looks at.
+  static Vec2 Gaze() { return *BonePosition(Figure(), Level().player->boneNameEyeTarget); }
+};
+
+TEST_F(PatientTest, OpensHoldsClosesAndCheers) {
+  Create("Cao");
+  WaitFor(EventID::IsStartOpenMouth);
+  EXPECT_TRUE(Figure().IsCurrent("GP_Open"));
+  EXPECT_LT(ToothNumber(1).GetNode().LocalScale().y, 0.5f);
+  WaitFor(EventID::DoneHaMom);
+  Play(10);
+  EXPECT_TRUE(Figure().IsCurrent("GP_Hold"));
+  EXPECT_EQ(posted_[EventID::DoneHaMom], 1);
+
+  Tooth &pulled = ToothNumber(1), &kept = ToothNumber(2);
+  pulled.status = ToothStatus::NotOnHam;
+  for (const Tooth* tooth : {&pulled, &kept}) tooth->GetNode().SetPosition(20, 20);
+  Step();
+  EXPECT_LT(Distance(pulled.GetNode().Position(), Vec2(20)), 0.001f);
+  EXPECT_LT(Distance(kept.GetNode().Position(), *BonePosition(Figure(), "t_02")), 0.001f);
+
+  Level().player->CloseMouth();
+  WaitFor(EventID::CloseMouthAnimEvent);
+  EXPECT_FALSE(kept.GetNode().IsActive());
+  WaitFor(EventID::DoneCloseMouth);
+  Play(1.1f);
+  EXPECT_TRUE(Figure().IsCurrent("3_Done"));
+
+  int laps = 0;
+  Figure().onComplete.Connect(*this, [&](std::string_view) { ++laps; });
+  EXPECT_TRUE(PlayUntil([&] { return laps == 5; }));
+}
+
+TEST_F(PatientTest, EyesFollowATapForASecondAndAnInstrumentUntilItIsLetGo) {
+  constexpr float kNear = 0.5f;
+  constexpr Vec2 kAside{-9, 2};
+  Open("Cao");
+  const Vec2 ahead = Gaze();
+  Tap(OnScreen(kAside));
+  Play(0.9f);
+  EXPECT_LT(Distance(Gaze(), kAside), kNear);
+  Play(0.4f);
+  EXPECT_LT(Distance(Gaze(), ahead), kNear);
+
+  Grab(SkipTo<BanChai>());
+  Play(0.3f);
+  MoveTo(OnScreen(kAside));
+  Play(2);
+  EXPECT_LT(Distance(Gaze(), kAside), kNear);
+  Release();
+  Play(0.3f);
+  EXPECT_LT(Distance(Gaze(), ahead), kNear);
+}
+
+}  // namespace
+}  // namespace molarkit
