@@ -1,5 +1,6 @@
 #include "content/levels/levels.h"
 
+#include "content/patient_art.h"
 #include "engine/animation/skeleton.h"
 #include "engine/core/screen.h"
 #include "game/instruments/arch_braces.h"
@@ -10,7 +11,6 @@
 #include "game/treatment/mouth/dirty_tongue.h"
 #include "game/treatment/mouth/stuck_food.h"
 #include "game/treatment/replacement_teeth.h"
-#include "base/string_extend.h"
 #include "support/level_test.h"
 
 namespace molarkit {
@@ -64,8 +64,8 @@ TEST_F(LevelsTest, EveryPatientHasTheBonesClipsAndEventsOfTheChair) {
     Open("Cao", patient);
     Skeleton& figure = *Level().player->anim;
     EXPECT_THAT(figure.Clips(), IsSupersetOf({"1_Sit_idle", "GP_Open", "GP_Hold", "GP_Close", "3_Done"}));
-    for (const char* bone :
-         {"m_1", "eye_target", "tongue", "breath", "food_1", "food_2", "food_3", "arch_upper", "arch_lower"}) {
+    for (const char* bone : {"m_1", "eye_target", "tongue", "breath", "food_1", "food_2", "food_3", "food_4",
+                             "arch_upper", "arch_lower"}) {
       EXPECT_TRUE(figure.FindBone(bone)) << bone;
     }
     for (const auto& tooth : Level().player->GetTeeth()) {
@@ -83,15 +83,14 @@ TEST_F(LevelsTest, EveryPatientHasTheBonesClipsAndEventsOfTheChair) {
 TEST_F(LevelsTest, EveryFigureOfTheClinicHasItsClips) {
   Create("Cao");
   for (const LevelId patient : Patients()) {
-    const std::string skin = StringExtend::ToLower(NameOf(patient));
-    EXPECT_THAT(Skeleton("patients/front/" + skin).Clips(),
+    EXPECT_THAT(Skeleton(content::PatientArt("front", patient)).Clips(),
                 IsSupersetOf({"1_Sit_idle", "1_Sit_idle2", "1_Sit_idle3", "1_Sit_idle4", "2_Sit_stand", "4_Lobby",
                               "Shop_Idle", "Shop_Cheer"}))
-        << skin;
-    EXPECT_THAT(Skeleton("patients/side/" + skin).Clips(),
+        << NameOf(patient);
+    EXPECT_THAT(Skeleton(content::PatientArt("side", patient)).Clips(),
                 IsSupersetOf({"1_Side_Sit_idle", "1_Side_Sit_idle2", "1_Side_Sit_idle3", "2_Side_Sit_to_Walk",
                               "2_Stand_idle", "3_Walk"}))
-        << skin;
+        << NameOf(patient);
   }
 
   auto& nurse = Scene().AddChild("Nurse").Add<Skeleton>("nurse");
@@ -114,7 +113,8 @@ TEST_F(LevelsTest, FoodCloudsAndTongueLandInTheSamePlaceInEveryMouth) {
       for (const auto* thing : All<FollowBoneItem>()) places.push_back(thing->GetNode().Position());
       if (first.empty()) first = places;
       for (size_t i = 0; i < places.size(); ++i) {
-        EXPECT_LT(Distance(places[i], first.at(i)), 0.05f) << NameOf(patient) << ' ' << All<FollowBoneItem>()[i]->Path();
+        EXPECT_LT(Distance(places[i], first.at(i)), 0.05f)
+            << NameOf(patient) << ' ' << All<FollowBoneItem>()[i]->Path();
         EXPECT_LT(Distance(places[i], Vec2(0)), 6);
       }
     }

@@ -1,6 +1,5 @@
 #include "game/treatment/level_flow.h"
 
-#include "engine/physics/box_collider.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
@@ -13,13 +12,13 @@
 #include "game/data/real_time_data.h"
 #include "game/data/screen_process.h"
 #include "game/data/sound_manager.h"
+#include "game/treatment/arrows.h"
 #include "game/treatment/chair.h"
 #include "game/treatment/instrument_tray.h"
 #include "game/treatment/mouth/cream_spot.h"
 #include "game/treatment/particle.h"
 #include "game/treatment/patient.h"
 #include "game/ui/level_panel.h"
-#include "game/treatment/arrows.h"
 #include "services/firebase_manager.h"
 
 namespace molarkit {
@@ -35,16 +34,14 @@ const T* At(const std::vector<T>& list, int index) {
   return index >= 0 && index < std::ssize(list) ? &list[static_cast<size_t>(index)] : nullptr;
 }
 
-/// Stops all that moves or waits under `node`, and leaves it to be seen. Colliders stay on: a pooled cream spot would
-/// take a disabled one along into the next level.
+/// Stops all that moves or waits under `node`, and leaves it to be seen.
 void Freeze(const Node& node) {
   tween::Kill(node);
   if (node.Get<Spot>()) return;  // It goes back to the pool, and must work in the next level.
   for (const auto& component : node.Components()) {
     tween::Kill(*component);
     component->StopRoutines();
-    const bool passive = dynamic_cast<Renderer*>(component.get()) || dynamic_cast<BoxCollider*>(component.get());
-    if (!passive) component->SetEnabled(false);
+    if (!dynamic_cast<Renderer*>(component.get())) component->SetEnabled(false);
   }
   for (const Node* child : node.Children()) Freeze(*child);
 }
