@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "content/game.h"
-#include "engine/core/signal.h"
 #include "engine/engine.h"
 #include "playtest/run.h"
+#include "playtest/watchers.h"
 
 namespace molarkit {
 class Display;
@@ -25,7 +25,7 @@ class Stage final : public Tracked {
   ~Stage() override;
 
   /// After each frame.
-  Signal<> onFrame;
+  Watchers onFrame;
   /// The real time that a frame stands for.
   float frameSeconds = Engine::kFixedFrame;
 
