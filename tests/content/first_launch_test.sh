@@ -22,7 +22,7 @@ window=$(timeout 60 xdotool search --sync --name '^Molarkit$') || fail "no windo
 
 tap() { xdotool mousemove --window "$window" "$1" $(($2 + margin)) mousedown 1 sleep 0.15 mouseup 1 sleep 0.15; }
 pick_a_year() { tap 492 380 && sleep 2.5 && tap 312 508; }
-close_any_ad() { tap 865 86; }
+close_any_ad() { tap 865 192; }
 tap_the_fox() { close_any_ad && tap 880 400; }
 take_the_brush() { close_any_ad && tap 862 404; }
 
