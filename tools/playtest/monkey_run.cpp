@@ -15,6 +15,8 @@ constexpr float kFrameRates[] = {60, 60, 60, 30, 144, 12, 4};
 /// For each of a pause, a resize and a change of the frame rate.
 constexpr float kSecondsBetweenMishaps = 25;
 constexpr float kFastestFinger = 200;
+/// Enough to stumble into developer mode.
+constexpr size_t kMostTaps = 18;
 /// Touches aim less often at what leaves a level, or few levels would be seen to their end.
 constexpr float kChanceToLeave = 0.03f;
 
@@ -51,7 +53,7 @@ class Monkey final : public Tracked {
       case Aim:
         return TapSomething(1);
       case Hammer:
-        return TapSomething(2 + dice_.Below(5));
+        return TapSomething(2 + dice_.Below(kMostTaps));
       case Rest:
         return stage_.Wait(dice_.Real(0, 1));
     }

@@ -107,8 +107,7 @@ void CallPatient(Stage& stage, Finger& finger, const PlayerAtHome& patient) {
   const std::string name = NameOf(patient.levelId);
   stage.WaitFor(name + " to take the tap", [&] {
     if (AnswerPrompt(stage, finger)) return false;
-    TouchPoint(patient.GetNode(), EasyReach()) ? void(finger.Tap(patient.GetNode()))
-                                               : DragIntoView(finger, patient.GetNode());
+    if (!finger.Tap(patient.GetNode())) DragIntoView(finger, patient.GetNode());
     return DentistHome::instance->curChoosed != LevelId::None;
   });
   Expect(DentistHome::instance->curChoosed == patient.levelId, "a tap on " + name + " called another patient");

@@ -33,7 +33,11 @@ constexpr int kPunchVibrato = 3;
 void LevelPanel::OnCreate() {
   instance = this;
   backBtn->onClick.Connect(*this, [this] { OnBackClicked(); });
-  ResetTask();
+}
+
+void LevelPanel::OnEnable() {
+  leaving_ = false;
+  ResetTask();  // That of an abandoned level is still up.
 }
 
 void LevelPanel::ActiveGame() {

@@ -67,7 +67,7 @@ class LevelPanel final : public Component {
 
  private:
   void OnCreate() override;
-  void OnEnable() override { leaving_ = false; }
+  void OnEnable() override;
   void OnDisable() override { CancelPendingCalls(); }
   void OnBackClicked();
 
