@@ -29,7 +29,7 @@ constexpr LevelId kRegular = LevelId::Cao;
 
 Routine StartAds() {
   co_await UMP::DOGatherConsent(false);
-  co_await AdsManager::DOInit(false);
+  co_await AdsManager::DOInit(true);
 }
 
 /// In place of the boot sequence, for a level that is opened directly.

@@ -43,6 +43,9 @@ TEST_F(AdLayoutTest, TheBannerAndTheMrecCoverNoButtonOfTheClinicTheShopOrALevel)
     LevelPanel::instance->HideUiOnCompleteLevel();
     TapOn("AdClose");
     Play(1);
+    for (const char* part : {"WellDone", "Card", "AdMrec", "AdBanner"}) {
+      EXPECT_FALSE(FrameOf("NoticeCard").Overlaps(FrameOf(part))) << "the thanks for the ad cover " << part;
+    }
     ASSERT_TRUE(PlayUntil([] { return CanTap("NoThanksButton"); }));
     Play(1);
     ExpectNoButtonUnder("AdMrec");

@@ -1,25 +1,23 @@
 #include <algorithm>
 
+#include <fmt/core.h>
+
 #include "base/ads/ad_routing.h"
 #include "base/ads/admob_helper.h"
 #include "base/ads/ads_state.h"
 #include "base/ads/ads_toast.h"
 #include "base/string_extend.h"
-#include "engine/core/log.h"
 #include "engine/scene/main_thread_queue.h"
-#include "platform/attribution.h"
 
 namespace molarkit {
 namespace {
 
-using StringExtend::RegexToId;
 using StringExtend::ToLower;
 
 constexpr float kNoticeSeconds = 1.5f;
 constexpr const char* kThanks = "Thanks for watching video...!";
 /// Lifetime counts of watched ads that get an event of their own.
 constexpr std::int64_t kMilestones[] = {1, 2, 3, 5, 10, 25, 50, 99};
-constexpr double kMicrosPerUnit = 1'000'000;
 
 struct Report {
   AdMediation mediation;
@@ -95,59 +93,9 @@ void Sink(const Report& report) {
   if (IsFullScreen(report.type)) TakeFullScreenReport(report);
   AdsManager::OnStateChanged().Emit(report.type, report.event, report.placement, report.item);
   if (report.event == AdEvent::None) return;
-  AdsManager::LogEvent(report.type, report.event,
-                       AdsManager::ParamsBase(report.type, report.placement, report.item, report.mediation, report.adUnitId));
-}
-
-/// One paid impression. All but the currency is empty when the SDK gave no value.
-struct Impression {
-  std::string ad_network;
-  std::string ad_unit_name;
-  std::string ad_format;
-  double revenue = 0;
-  std::string currency;
-};
-
-/// These go past the analytics wrapper, which would cut and rename them.
-void SendToAnalytics(AdMediation mediation, const Impression& impression) {
-  const std::vector<platform::AnalyticsParameter> parameters{{"ad_platform", RegexToId(NameOf(mediation))},
-                                                             {"ad_source", RegexToId(impression.ad_network)},
-                                                             {"ad_unit_name", RegexToId(impression.ad_unit_name)},
-                                                             {"ad_format", RegexToId(impression.ad_format)},
-                                                             {"value", impression.revenue},
-                                                             {"currency", impression.currency},
-                                                             {"country", ""},
-                                                             {"lifetime_revenue", 0.0}};
-  auto& analytics = platform::Get<platform::Analytics>();
-  // AdMob sends the standard event itself.
-  if (AdsManager::DefaultMediation() != AdMediation::ADMOB && mediation != AdMediation::ADMOB) {
-    analytics.LogEvent("ad_impression", parameters);
-  }
-  analytics.LogEvent("paid_ad_impression", parameters);
-  if (platform::IsApple()) analytics.LogEvent("ad_impression_ios", parameters);
-}
-
-void ReportImpression(AdMediation mediation, const std::string& placement, const std::string& adUnitId,
-                      const std::optional<platform::AdValue>& data) {
-  const auto cut = [](const std::string& text) { return std::string(StringExtend::Left(text, StringExtend::kMaxIdLength)); };
-  Impression impression;
-  if (data) {
-    AdsState::Get().currency = data->currencyCode;
-    impression = {"googleadmob", cut(adUnitId), cut(placement), static_cast<double>(data->micros) / kMicrosPerUnit};
-  } else {
-    Log::Warning("LogImpressionData: data NULL");
-  }
-  impression.currency = AdsState::Get().currency;
-
-  if (FirebaseManager::AnalyticStatus() == FirebaseStatus::Initialized) SendToAnalytics(mediation, impression);
-  platform::Get<platform::Attribution>().LogAdRevenue(
-      {.monetizationNetwork = impression.ad_network,
-       .currency = impression.currency,
-       .revenue = impression.revenue,
-       .parameters = {{"country", ""}, {"ad_unit", impression.ad_unit_name}, {"ad_type", impression.ad_format}}});
-  AdsManager::Log(fmt::format("--------> ad_impression {} {:.6f} {} {} {} {} {}", NameOf(mediation), impression.revenue,
-                              impression.currency, impression.ad_network, impression.ad_unit_name, impression.ad_format,
-                              placement));
+  AdsManager::LogEvent(
+      report.type, report.event,
+      AdsManager::ParamsBase(report.type, report.placement, report.item, report.mediation, report.adUnitId));
 }
 
 }  // namespace
@@ -155,11 +103,13 @@ void ReportImpression(AdMediation mediation, const std::string& placement, const
 void AdsManager::SetStatus(AdMediation mediation, AdType adType, AdEvent adEvent, const std::string& placementName,
                            const std::string& itemName, const std::string& adUnitId) {
   if (!instance) return;
-  MainThreadQueue::Enqueue([report = Report{mediation, adType, adEvent, placementName, itemName, adUnitId}] { Sink(report); });
+  MainThreadQueue::Enqueue(
+      [report = Report{mediation, adType, adEvent, placementName, itemName, adUnitId}] { Sink(report); });
 }
 
 void AdsManager::LogEvent(AdType adType, const std::string& eventName, std::optional<EventParameters> eventParams) {
-  MainThreadQueue::Enqueue([=] { FirebaseManager::LogEvent(eventName, eventParams ? *eventParams : ParamsBase(adType)); });
+  MainThreadQueue::Enqueue(
+      [=] { FirebaseManager::LogEvent(eventName, eventParams ? *eventParams : ParamsBase(adType)); });
 }
 
 void AdsManager::LogEvent(AdType adType, AdEvent adEvent, std::optional<EventParameters> eventParams) {
@@ -172,13 +122,9 @@ void AdsManager::LogEventTotalAds(AdType adType, const std::string& placementNam
     const EventParameters parameters = ParamsBase(adType, placementName, itemName, mediation, adUnitId);
     FirebaseManager::LogEvent("ad_success", parameters);
     const std::int64_t total = UserData().adTotal();
-    if (std::ranges::count(kMilestones, total)) FirebaseManager::LogEvent(fmt::format("ad_success_{:02}", total), parameters);
+    if (std::ranges::count(kMilestones, total))
+      FirebaseManager::LogEvent(fmt::format("ad_success_{:02}", total), parameters);
   });
-}
-
-void AdsManager::LogImpressionData(AdMediation mediation, const std::string& placement, const std::string& adUnitId,
-                                   const std::optional<platform::AdValue>& data) {
-  MainThreadQueue::Enqueue([=] { ReportImpression(mediation, placement, adUnitId, data); });
 }
 
 EventParameters AdsManager::ParamsBase(AdType adType, const std::string& placementName, const std::string& itemName,

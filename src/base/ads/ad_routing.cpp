@@ -89,7 +89,8 @@ const Route kRoutes[] = {
 };
 
 void Say(const AdRequest& request, std::string_view line, LogLevel level = LogLevel::Warning) {
-  Log::Write(level, fmt::format("[AdsManager] {} {}", request.type == kInter ? "ShowInterstitial" : "ShowVideoReward", line));
+  Log::Write(level,
+             fmt::format("[AdsManager] {} {}", request.type == kInter ? "ShowInterstitial" : "ShowVideoReward", line));
 }
 
 void ShowOn(AdMediation network, AdType format, const AdRequest& request) {
@@ -97,9 +98,10 @@ void ShowOn(AdMediation network, AdType format, const AdRequest& request) {
 }
 
 bool CanServe(const Fallback& fallback, const AdRequest& request) {
-  const bool turnsIntoReward = request.type == kInter && fallback.format == kReward;
-  if (turnsIntoReward && !AdsManager::GameConfig().forceInterToReward) return false;
-  return AdsManager::SettingsAds().Lists(fallback.network) && AdsManager::Adapter(fallback.network)->IsReady(fallback.format);
+  const bool interToReward = request.type == kInter && fallback.format == kReward;
+  if (interToReward && !AdsManager::GameConfig().forceInterToReward) return false;
+  return AdsManager::SettingsAds().Lists(fallback.network) &&
+         AdsManager::Adapter(fallback.network)->IsReady(fallback.format);
 }
 
 /// Asks for consent again when that is what is missing, and otherwise starts the next AdMob format that could serve.
@@ -117,7 +119,8 @@ void SetUpBackup(const Route& route, const AdRequest& request) {
 
   for (const AdType format : {request.type, kRewardInter}) {
     if (AdsManager::ADMOB()->Slot(format).isInit) continue;
-    Say(request, network + " --> NOT AVAIABLE --> ADMOB Init " + (format == kRewardInter ? route.backupLine : NameOf(format)));
+    Say(request,
+        network + " --> NOT AVAIABLE --> ADMOB Init " + (format == kRewardInter ? route.backupLine : NameOf(format)));
     return QueueAdmobInit([format] { AdsManager::ADMOB()->InitFormat(format); });
   }
 }

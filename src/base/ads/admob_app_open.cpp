@@ -39,7 +39,7 @@ Routine AdmobAppOpen::WaitUntilShow(AdCallback result, std::string placement, st
 Routine AdmobAppOpen::DOInitAd() {
   const AdsSettings& settings = AdsManager::SettingsAds();
   adUnitId_ = settings.AdmobIdFor(type, settings.AdmobIds().appOpenId());
-  AdsManager::Log(TAG + "AppOpenAd: " + adUnitId_ + TestSwitchNote());
+  AdsManager::Log(TAG + "AppOpenAd: " + adUnitId_ + settings.TestSwitchNote());
   co_await NextFrame();
 }
 
@@ -50,9 +50,9 @@ void AdmobAppOpen::DOLoadAd() {
 
   openAd_.Reset();
   SetStatus(AdEvent::LoadRequest);
-  platform::Get<platform::AdsSdk>().Load(*this,
-      platform::FullScreenFormat::AppOpen, std::string(StringExtend::Trim(adUnitId_)),
-      [this](platform::FullScreenLoad answer) { OnLoadAnswer(std::move(answer)); });
+  platform::Get<platform::AdsSdk>().Load(*this, platform::FullScreenFormat::AppOpen,
+                                         std::string(StringExtend::Trim(adUnitId_)),
+                                         [this](platform::FullScreenLoad answer) { OnLoadAnswer(std::move(answer)); });
 }
 
 void AdmobAppOpen::OnLoadAnswer(platform::FullScreenLoad answer) {

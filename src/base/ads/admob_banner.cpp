@@ -35,16 +35,11 @@ void AdmobHelper::BannerLoad() {
     return Log::Warning("{}BannerAd is LOADING --> RETURN", TAG());
   }
   BannerDestroy();
+  if (!ChooseId(banner_, bannerRotation_, "BannerAd")) return;
 
-  const AdsSettings& settings = AdsManager::SettingsAds();
-  ChooseId(banner_, bannerRotation_);
-  AdsManager::Log(fmt::format("{}BannerAd Load: {} Settings.useAdmobTestAdUnitId: {}", TAG(), banner_.adUnitId,
-                              Log::Flag(settings.useAdmobTestAdUnitId)));
-  if (banner_.adUnitId.empty()) return AdsManager::LogWarning(TAG() + "BannerAd UnitId NULL or EMPTY --> RETURN");
-
-  bannerView_ = platform::Get<platform::AdsSdk>().CreateBanner(
-      std::string(StringExtend::Trim(banner_.adUnitId)),
-      settings.fixBannerSmallSize ? BannerSize::Standard : BannerSize::Adaptive, Edge());
+  const BannerSize size = AdsManager::SettingsAds().fixBannerSmallSize ? BannerSize::Standard : BannerSize::Adaptive;
+  bannerView_ =
+      platform::Get<platform::AdsSdk>().CreateBanner(std::string(StringExtend::Trim(banner_.adUnitId)), size, Edge());
   bannerView_->onLoaded.Connect(*this, [this] { OnBannerAdLoaded(); });
   bannerView_->onLoadFailed.Connect(*this, [this](const std::string& error) { OnBannerAdLoadFailed(error); });
   bannerView_->onClicked.Connect(*this, [this] { SwitchBannerAfter(kSecondsAfterClick); });
@@ -60,23 +55,20 @@ void AdmobHelper::OnBannerAdLoaded() {
   SetStatus(AdType::Banner, AdEvent::LoadAvaiable);
   const bool wanted = AdsManager::IsShowBannerRequest();
   wanted ? UpdateBannerPos() : BannerHide();
-  AdsManager::Log(fmt::format("{}OnBannerAdLoaded: IsShowBannerRequest: {} bannerPosition: {}", TAG(), Log::Flag(wanted),
-                              NameOf(AdsManager::SettingsAds().bannerPosition)));
+  AdsManager::Log(fmt::format("{}OnBannerAdLoaded: IsShowBannerRequest: {} bannerPosition: {}", TAG(),
+                              Log::Flag(wanted), NameOf(AdsManager::SettingsAds().bannerPosition)));
 }
 
 void AdmobHelper::OnBannerAdLoadFailed(const std::string& error) {
-  Log::Error("{}OnBannerAdLoadFailed: {} reload: {}/{} index: {} id: {}", TAG(), error, banner_.reloadCount,
-             banner_.reloadMax, bannerRotation_.index, banner_.adUnitId);
+  PassOverId(banner_, bannerRotation_, error);
   SetStatus(AdType::Banner, AdEvent::LoadNotAvaiable);
-  ++bannerRotation_.index;
-  if (banner_.reloadCount < banner_.reloadMax) {
-    ScheduleBannerLoad(banner_.reloadStep * static_cast<float>(++banner_.reloadCount));
-  }
+  if (const auto delay = banner_.TakeReload()) ScheduleBannerLoad(*delay);
 }
 
 void AdmobHelper::OnBannerAdPaid(const platform::AdValue& value) {
   SetStatus(AdType::Banner, AdEvent::ShowSuccess);
-  AdsManager::LogImpressionData(mediation, useCollapsible ? "banner_collapsible" : "banner_smart", banner_.adUnitId, value);
+  AdsManager::LogImpressionData(mediation, useCollapsible ? "banner_collapsible" : "banner_smart", banner_.adUnitId,
+                                value);
 
   const int switchAt = AdsManager::GameConfig().adUseBannerSwitch();
   const int seconds = AdsManager::GameConfig().adUseBannerTimeReLoad();

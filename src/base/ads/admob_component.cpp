@@ -1,7 +1,6 @@
 #include "base/ads/admob_component.h"
 
 #include "base/ads/ads_manager.h"
-#include "base/ads/ads_settings.h"
 #include "engine/core/log.h"
 
 namespace molarkit {
@@ -20,10 +19,6 @@ Routine AdmobComponent::AwaitLoad() {
   for (elapsed_ = 0; status_ == AdEvent::LoadRequest && elapsed_ < timeOut_; elapsed_ += Time::Delta()) {
     co_await NextFrame();
   }
-}
-
-std::string AdmobComponent::TestSwitchNote() {
-  return fmt::format(" Settings.useAdmobTestAdUnitId: {}", Log::Flag(AdsManager::SettingsAds().useAdmobTestAdUnitId));
 }
 
 std::string AdmobComponent::LoadTimeNote() const {

@@ -30,7 +30,6 @@ class AdmobComponent : public Component {
   Routine AwaitLoad();
 
   // Pieces of log lines.
-  static std::string TestSwitchNote();
   static std::string OrUnknown(const std::string& error) { return error.empty() ? "Unknown Error" : error; }
   /// " in 0.42/8.60".
   std::string LoadTimeNote() const;

@@ -62,7 +62,8 @@ Routine AdmobHelper::DOInit(std::function<void(bool)> onInitDone) {
     if (UMP::CanRequestAds()) {
       isInitializing_ = true;
       platform::Get<platform::AdsSdk>().Initialize(
-*this, platform::IsIPhone(), [this, onInitDone](const auto& adapters) { OnSdkInitialised(adapters, onInitDone); });
+          *this, platform::IsIPhone(),
+          [this, onInitDone](const auto& adapters) { OnSdkInitialised(adapters, onInitDone); });
       while (isInitializing_) co_await NextFrame();
     } else {
       Log::Error("{}UMP ConsentStatus --> {} CanRequestAds: FALSE --> NOT INIT", TAG(), NameOf(UMP::Status()));
@@ -95,8 +96,18 @@ void AdmobHelper::InitFormat(AdType format) {
   Load(format);
 }
 
-void AdmobHelper::ChooseId(AdSlot& slot, AdUnitRotation& rotation) {
-  slot.adUnitId = AdsManager::SettingsAds().AdmobIdFor(slot.type, rotation.Current().value_or(slot.adUnitId));
+bool AdmobHelper::ChooseId(AdSlot& slot, AdUnitRotation& rotation, std::string_view adName) const {
+  const AdsSettings& settings = AdsManager::SettingsAds();
+  slot.adUnitId = settings.AdmobIdFor(slot.type, rotation.Current().value_or(slot.adUnitId));
+  AdsManager::Log(fmt::format("{}{} Load: {}{}", TAG(), adName, slot.adUnitId, settings.TestSwitchNote()));
+  if (slot.adUnitId.empty()) AdsManager::LogWarning(fmt::format("{}{} UnitId NULL or EMPTY --> RETURN", TAG(), adName));
+  return !slot.adUnitId.empty();
+}
+
+void AdmobHelper::PassOverId(const AdSlot& slot, AdUnitRotation& rotation, const std::string& error) const {
+  Log::Error("{}{}OnLoadFailed: {} reload: {}/{} index: {} id: {}", TAG(), NameOf(slot.type), error, slot.reloadCount,
+             slot.reloadMax, rotation.index, slot.adUnitId);
+  ++rotation.index;
 }
 
 void AdmobHelper::Load(AdType format) {
@@ -105,23 +116,21 @@ void AdmobHelper::Load(AdType format) {
   Stock& stock = StockOf(format);
 
   AdsManager::Log(fmt::format("{}{}: Status: {}", TAG(), names.loadName, NameOf(slot.status)));
-  if (slot.status == AdEvent::LoadRequest) return AdsManager::LogWarning(TAG() + names.adName + " is loading --> return");
+  if (slot.status == AdEvent::LoadRequest)
+    return AdsManager::LogWarning(TAG() + names.adName + " is loading --> return");
   if (stock.isShowing) return;
 
   try {
     if (format == AdType::Reward && !stock.rotation.ids.empty()) {
       AdsManager::LogWarning(TAG() + "RewardedAd UnitId SWITCH ------------------------------");
     }
-    ChooseId(slot, stock.rotation);
-    AdsManager::Log(fmt::format("{}{} Load: {} Settings.useAdmobTestAdUnitId: {}", TAG(), names.adName, slot.adUnitId,
-                                Log::Flag(AdsManager::SettingsAds().useAdmobTestAdUnitId)));
-    if (slot.adUnitId.empty()) return AdsManager::LogWarning(TAG() + names.adName + " UnitId NULL or EMPTY --> return");
+    if (!ChooseId(slot, stock.rotation, names.adName)) return;
     if (IsReady(format)) return OnReady(format);
 
     stock.ad.Reset();
     SetStatus(format, AdEvent::LoadRequest);
-    platform::Get<platform::AdsSdk>().Load(*this,
-        names.sdkFormat, std::string(StringExtend::Trim(slot.adUnitId)),
+    platform::Get<platform::AdsSdk>().Load(
+        *this, names.sdkFormat, std::string(StringExtend::Trim(slot.adUnitId)),
         [this, format](platform::FullScreenLoad answer) { OnLoadAnswer(format, std::move(answer)); });
   } catch (const std::exception& exception) {
     AdsManager::LogException(exception);
@@ -144,27 +153,22 @@ void AdmobHelper::OnReady(AdType format) {
 }
 
 void AdmobHelper::OnLoadFailed(AdType format, const std::string& error) {
-  const AdSlot& slot = Slot(format);
-  int& index = StockOf(format).rotation.index;
-  Log::Error("{}{}OnLoadFailed: {} reload: {}/{} index: {} id: {}", TAG(), NameOf(format), error, slot.reloadCount,
-             slot.reloadMax, index, slot.adUnitId);
-  ++index;
+  PassOverId(Slot(format), StockOf(format).rotation, error);
   AdsBase::OnLoadFailed(format, error);
 }
 
 void AdmobHelper::Show(AdType format, AdCallback onSuccess, std::string placementName, std::string itemName) {
+  StartRoutine(RunShow(format, std::move(onSuccess), std::move(placementName), std::move(itemName)));
+}
+
+Routine AdmobHelper::RunShow(AdType format, AdCallback onSuccess, std::string placementName, std::string itemName) {
   AdSlot& slot = Slot(format);
-  if (!slot.isInit) return InitFormat(format);
+  if (!slot.isInit) co_return InitFormat(format);
   // The ad that is on its way belongs to the first caller, and so does its reward.
-  if (StockOf(format).isShowing) return Answer(onSuccess, AdEvent::ShowNotTime, format);
+  if (StockOf(format).isShowing) co_return Answer(onSuccess, AdEvent::ShowNotTime, format);
 
   slot.placementName = std::move(placementName);
   slot.itemName = std::move(itemName);
-  StartRoutine(RunShow(format, std::move(onSuccess)));
-}
-
-Routine AdmobHelper::RunShow(AdType format, AdCallback onSuccess) {
-  AdSlot& slot = Slot(format);
   if (IsReady(format)) {
     AdsManager::Log(TAG() + FormatOf(format).showName + " -> Ready");
     StockOf(format).isShowing = true;
@@ -185,15 +189,16 @@ void AdmobHelper::Present(AdType format) {
   platform::FullScreenAd& ad = *StockOf(format).ad;
   if (IsRewarded(format)) {
     ad.onRewardEarned.Connect(*this, [this, format](const platform::AdReward& reward) {
-      AdsManager::Log(fmt::format("{}{}Show userEarnedRewardCallback: {} {}", TAG(), NameOf(format), reward.amount,
-                                  reward.type));
+      AdsManager::Log(
+          fmt::format("{}{}Show userEarnedRewardCallback: {} {}", TAG(), NameOf(format), reward.amount, reward.type));
       OnShowSuscess(format);
     });
   } else {
     ad.onImpression.Connect(*this, [this, format] { OnShowSuscess(format); });
   }
   ad.onFailed.Connect(*this, [this, format](const std::string& error) { OnShowFailed(format, error); });
-  ad.onClosed.Connect(*this, [this, format] { OnClose(format, [this, format] { StockOf(format).rotation.index = 0; }); });
+  ad.onClosed.Connect(*this,
+                      [this, format] { OnClose(format, [this, format] { StockOf(format).rotation.index = 0; }); });
   ad.onPaid.Connect(*this, [this, format](const platform::AdValue& value) {
     AdsManager::LogImpressionData(mediation, Slot(format).placementName, Slot(format).adUnitId, value);
   });

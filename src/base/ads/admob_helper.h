@@ -39,8 +39,22 @@ class AdmobHelper final : public AdsBase {
   bool RewardInterIsReady() { return IsReady(AdType::RewardInter); }
   void RewardInterInit() { InitFormat(AdType::RewardInter); }
   void RewardInterLoad() { Load(AdType::RewardInter); }
+  void RewardInterOnLoadFailed(const std::string& error) { OnLoadFailed(AdType::RewardInter, error); }
+  void RewardInterOnShowFailed(const std::string& error) { OnShowFailed(AdType::RewardInter, error); }
+  void RewardInterOnClose() { OnClose(AdType::RewardInter, nullptr); }
   void ShowRewardedInterstitial(const AdCallback& onSuccess, const std::string& placement, const std::string& item) {
     Show(AdType::RewardInter, onSuccess, placement, item);
+  }
+
+  // The routines that `Show` starts. Each ends when its ad is on screen, or its caller knows that there is none.
+  Routine RewardShow(const AdCallback& onSuccess, const std::string& placement, const std::string& item) {
+    return RunShow(AdType::Reward, onSuccess, placement, item);
+  }
+  Routine InterShow(const AdCallback& onSuccess, const std::string& placement, const std::string& item) {
+    return RunShow(AdType::Inter, onSuccess, placement, item);
+  }
+  Routine RewardInterShow(const AdCallback& onSuccess, const std::string& placement, const std::string& item) {
+    return RunShow(AdType::RewardInter, onSuccess, placement, item);
   }
 
   void MrecShow(BannerPos position, Vec2i offsetPosition, const std::string& placementName = kDefaultAdName,
@@ -75,10 +89,12 @@ class AdmobHelper final : public AdsBase {
   void OnSdkInitialised(const platform::AdsSdk::InitResult& adapters, const std::function<void(bool)>& onInitDone);
 
   Stock& StockOf(AdType format);
-  /// Takes the id whose turn it is, or the sample id.
-  static void ChooseId(AdSlot& slot, AdUnitRotation& rotation);
+  /// Takes the id whose turn it is, or the sample id. False when there is none. `adName` is for the log.
+  bool ChooseId(AdSlot& slot, AdUnitRotation& rotation, std::string_view adName) const;
+  /// Logs a failed load, and leaves the next one to the next id.
+  void PassOverId(const AdSlot& slot, AdUnitRotation& rotation, const std::string& error) const;
   void OnLoadAnswer(AdType format, platform::FullScreenLoad answer);
-  Routine RunShow(AdType format, AdCallback onSuccess);
+  Routine RunShow(AdType format, AdCallback onSuccess, std::string placementName, std::string itemName);
   void Present(AdType format);
 
   void OnBannerAdLoaded();

@@ -28,12 +28,13 @@ Routine AdmobInterstitial::LoadAd(AdCallback result, std::string adUnitId, std::
   Name(placementName, itemName);
   onCloseDestroyAd_ = onCloseDestroyAd;
 
-  const std::string id = AdsManager::SettingsAds().AdmobIdFor(AdType::Inter, adUnitId_);
+  const AdsSettings& settings = AdsManager::SettingsAds();
+  const std::string id = settings.AdmobIdFor(AdType::Inter, adUnitId_);
   if (id.empty()) {
     Log::Error("{}load FAILED: UnitId NULL or Empty --> RETURN!!!", TAG);
     co_return Answer(result, AdEvent::LoadNotAvaiable, type);
   }
-  AdsManager::Log(fmt::format("{}AdRequest: {}{} timeOut: {}", TAG, id, TestSwitchNote(), timeOut));
+  AdsManager::Log(fmt::format("{}AdRequest: {}{} timeOut: {}", TAG, id, settings.TestSwitchNote(), timeOut));
   SetStatus(AdEvent::LoadRequest);
   if (isCanShowAd()) {
     SetStatus(AdEvent::LoadAvaiable);
@@ -44,8 +45,8 @@ Routine AdmobInterstitial::LoadAd(AdCallback result, std::string adUnitId, std::
   ad_.Reset();
   onLoad_ = result;
   BeginLoad(timeOut);
-  platform::Get<platform::AdsSdk>().Load(*this,
-      platform::FullScreenFormat::Interstitial, std::string(StringExtend::Trim(id)),
+  platform::Get<platform::AdsSdk>().Load(
+      *this, platform::FullScreenFormat::Interstitial, std::string(StringExtend::Trim(id)),
       [this, id](platform::FullScreenLoad answer) { OnLoadAnswer(std::move(answer), id); });
   co_await AwaitLoad();
   if (status() != AdEvent::LoadRequest) co_return;
@@ -108,6 +109,7 @@ void AdmobInterstitial::Listen(const AdCallback& result, const std::string& plac
 }
 
 void AdmobInterstitial::DestroyAd() {
+  if (ad_) FullScreen::Uncover(*ad_);
   ad_.Reset();
   if (!IsOnShow()) return;
   // An ad that is taken off the screen raises no close of its own.

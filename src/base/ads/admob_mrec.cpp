@@ -34,14 +34,15 @@ Routine AdmobMrec::IELoadAd(Result result, BannerPos position, Vec2i offset, std
   }
 
   DestroyAd();
-  adUnitId_ = AdsManager::SettingsAds().AdmobIdFor(type, rotation_.Current().value_or(adUnitId_));
+  const AdsSettings& settings = AdsManager::SettingsAds();
+  adUnitId_ = settings.AdmobIdFor(type, rotation_.Current().value_or(adUnitId_));
   if (!adUnitId.empty()) adUnitId_ = adUnitId;
   if (adUnitId_.empty()) {
     Log::Error("{}load FAILED: UnitId NULL or Empty --> RETURN!!!", TAG);
     co_return result(nullptr, AdEvent::LoadNotAvaiable);
   }
 
-  AdsManager::Log(TAG + "Load: " + adUnitId_ + TestSwitchNote());
+  AdsManager::Log(TAG + "Load: " + adUnitId_ + settings.TestSwitchNote());
   onLoad_ = result;
   BeginLoad(timeOut);
   CreateView();
@@ -57,7 +58,8 @@ Routine AdmobMrec::IELoadAd(Result result, BannerPos position, Vec2i offset, std
 
 void AdmobMrec::CreateView() {
   ad_ = platform::Get<platform::AdsSdk>().CreateBanner(std::string(StringExtend::Trim(adUnitId_)),
-                                                       platform::BannerSize::MediumRectangle, platform::BannerAnchor::Centre);
+                                                       platform::BannerSize::MediumRectangle,
+                                                       platform::BannerAnchor::Centre);
   Place();
   ad_->onLoaded.Connect(*this, [this] { OnLoaded(); });
   ad_->onLoadFailed.Connect(*this, [this](const std::string& error) { OnLoadFailed(error); });

@@ -24,7 +24,8 @@ class AdmobMrec : public AdmobComponent {
   /// Loads a view, which shows itself if the game wants an MREC by then. A given `adUnitId` overrides the list's.
   Routine IELoadAd(Result result, BannerPos position, Vec2i offset, std::string adUnitId, std::string placementName,
                    std::string itemName, float timeOut);
-  Routine IELoadAd(Result result, std::string adUnitId, std::string placementName, std::string itemName, float timeOut) {
+  Routine IELoadAd(Result result, std::string adUnitId, std::string placementName, std::string itemName,
+                   float timeOut) {
     return IELoadAd(result, adPosition, adPositionOffset, adUnitId, placementName, itemName, timeOut);
   }
 
@@ -34,8 +35,10 @@ class AdmobMrec : public AdmobComponent {
   void ShowAd() { ShowAd(adPosition, adPositionOffset); }
   void DestroyAd();
 
- private:
+ protected:
   void OnTeardown() override { DestroyAd(); }
+
+ private:
   void CreateView();
   void Place();
   void OnLoaded();

@@ -22,6 +22,11 @@ void AdmobMrecInter::OnStart() {
   closeButton->onClick.Connect(*this, [this] { Close(); });
 }
 
+void AdmobMrecInter::OnTeardown() {
+  AdmobMrec::OnTeardown();
+  if (content && content->GetNode().IsActive()) ResumeGame();
+}
+
 void AdmobMrecInter::CheckToShow(AdCallback onSuccess, const std::string& placementName, const std::string& itemName,
                                  int timeClose) {
   placementName_ = placementName;
@@ -72,11 +77,15 @@ void AdmobMrecInter::Close() {
   countdown_.Kill();
   HideAd();
   FadeTo(0, kFadeOutSeconds).OnComplete([this, outcome] {
-    FullScreen::Uncover(*this);
-    AdsManager::PauseApp(false);
+    ResumeGame();
     content->GetNode().SetActive(false);
     AnswerAndForget(onShowSuccess_, outcome, type);
   });
+}
+
+void AdmobMrecInter::ResumeGame() {
+  FullScreen::Uncover(*this);
+  AdsManager::PauseApp(false);
 }
 
 Tween AdmobMrecInter::FadeTo(float alpha, float seconds) {

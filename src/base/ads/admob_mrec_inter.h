@@ -22,8 +22,10 @@ class AdmobMrecInter final : public AdmobMrec {
 
  private:
   void OnStart() override;
+  void OnTeardown() override;
   Routine Show();
   void CountDown();
+  void ResumeGame();
   Tween FadeTo(float alpha, float seconds);
 
   int timeEnableClose_ = 5;

@@ -11,6 +11,11 @@ constexpr float kSecondsBeforeShow = 0.5f;
 
 }  // namespace
 
+std::optional<float> AdSlot::TakeReload() {
+  if (reloadCount >= reloadMax) return std::nullopt;
+  return reloadStep * static_cast<float>(++reloadCount);
+}
+
 AdSlot& AdsBase::Slot(AdType type) {
   for (AdSlot* slot : {&reward_, &inter_, &rewardInter_, &banner_}) {
     if (slot->type == type) return *slot;
@@ -30,9 +35,7 @@ void AdsBase::OnLoadFailed(AdType format, const std::string&) {
   AdsManager::PauseApp(false);
   SetStatus(format, AdEvent::LoadNotAvaiable);
   AnswerAndForget(slot.pending, AdEvent::LoadNotAvaiable, format);
-  if (slot.reloadCount >= slot.reloadMax) return;
-  Invoke(NameOf(format) + "Load", slot.reloadStep * static_cast<float>(++slot.reloadCount),
-         [this, format] { Load(format); });
+  if (const auto delay = slot.TakeReload()) Invoke(NameOf(format) + "Load", *delay, [this, format] { Load(format); });
 }
 
 void AdsBase::OnShowFailed(AdType format, const std::string&) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/ads/ad_types.h"
@@ -30,16 +31,18 @@ struct AdSlot {
   AdType type;
   std::string placementName = kDefaultAdName;
   std::string itemName = kDefaultAdName;
-  /// The n-th reload after a failed load comes n times this many seconds later.
-  float reloadStep = 5;
-
   AdEvent status = AdEvent::None;
   /// The caller of the show that is under way, until its last answer.
   AdCallback pending;
   std::string adUnitId;
   bool isInit = false;
+  /// The n-th reload after a failed load comes n times this many seconds later.
+  float reloadStep = 5;
   int reloadMax = 3;
   int reloadCount = 0;
+
+  /// Uses up one reload: the seconds until it is due, or nothing when none is left.
+  std::optional<float> TakeReload();
 };
 
 /// The base of the network adapters. It reports each change of status to the sink, answers the pending caller, resumes
@@ -104,10 +107,13 @@ class AdsBase : public Component, public IAdsBase {
 
   /// The first half of a show: tells the sink and the caller, and gives the game a moment to settle.
   Routine BeginShow(AdType format, AdCallback callback);
+  Routine RewardShow(const AdCallback& callback) { return BeginShow(AdType::Reward, callback); }
+  Routine InterShow(const AdCallback& callback) { return BeginShow(AdType::Inter, callback); }
 
   AdSlot reward_{AdType::Reward};
   AdSlot inter_{AdType::Inter};
-  AdSlot rewardInter_{AdType::RewardInter, "DefaultRewardedVideo", "Default", 15};
+  AdSlot rewardInter_{
+      .type = AdType::RewardInter, .placementName = "DefaultRewardedVideo", .itemName = "Default", .reloadStep = 15};
   AdSlot banner_{AdType::Banner};
 };
 

@@ -6,18 +6,15 @@
 #include "base/ads/admob_helper.h"
 #include "base/ads/ads_settings.h"
 #include "base/ads/ads_state.h"
-#include "base/ads/ads_toast.h"
 #include "base/ads/full_screen.h"
 #include "base/ads/iron_helper.h"
 #include "base/ads/max_helper.h"
-#include "game/data/debug_mode.h"
-#include "base/string_extend.h"
 #include "engine/audio/audio.h"
-#include "engine/core/application.h"
 #include "engine/core/resources.h"
 #include "engine/scene/main_thread_queue.h"
 #include "engine/scene/scenes.h"
 #include "game/data/data_manager.h"
+#include "game/data/debug_mode.h"
 #include "platform/services.h"
 
 namespace molarkit {
@@ -29,17 +26,6 @@ using namespace std::chrono_literals;
 constexpr auto kHeadStart = 600s;
 constexpr int kLargestRewardFactor = 5;
 constexpr Vec2i kTestMrecOffset{0, -32};
-
-/// A banner or MREC call that finds no instance only makes one.
-bool HadInstance() {
-  if (AdsManager::instance) return true;
-  if (!Application::IsQuitting()) AdsManager::CheckInstance();
-  return false;
-}
-
-void OnBannerNetwork(void (IAdsBase::*operation)()) {
-  if (AdsBase* adapter = AdsManager::Adapter(AdsManager::SettingsAds().useBanner)) (adapter->*operation)();
-}
 
 void OnAdmobInit(bool isInit) {
   const bool autoLoad = AdsManager::DefaultMediation() == AdMediation::ADMOB;
@@ -85,7 +71,8 @@ void AdsManager::OnStart() {
 void AdsManager::CheckInstance() {
   const Template* recipe = instance ? nullptr : Resources::Find<Template>(kTemplateName);
   if (recipe) Scenes::Persistent().Spawn(*recipe);
-  if (!instance) throw std::runtime_error("[AdsManager] no AdsManager object: add the template \"AdsManager\" to the scene");
+  if (!instance)
+    throw std::runtime_error("[AdsManager] no AdsManager object: add the template \"AdsManager\" to the scene");
 }
 
 void AdsManager::Init(bool initBanner) {
@@ -149,7 +136,8 @@ GameConfig& AdsManager::GameConfig() {
 
 int AdsManager::SoftCurrencyByReward() {
   const auto base = static_cast<float>(GameConfig().rewardByAd());
-  const float grown = std::floor((static_cast<float>(UserData().adTotal()) * GameConfig().rewardLevelScale() + 1) * base);
+  const float grown =
+      std::floor((static_cast<float>(UserData().adTotal()) * GameConfig().rewardLevelScale() + 1) * base);
   return static_cast<int>(std::clamp(grown, base, kLargestRewardFactor * base));
 }
 
@@ -160,86 +148,6 @@ void AdsManager::PauseApp(bool pause) {
     Audio::SetPaused(pause);
     Time::SetScale(pause ? 0 : 1);
   });
-}
-
-bool& AdsManager::IsShowBannerRequest() { return AdsState::Get().isShowBannerRequest; }
-
-bool& AdsManager::IsShowMrecRequest() { return AdsState::Get().isShowMrecRequest; }
-
-void AdsManager::InitBanner() {
-  if (!HadInstance()) return;
-  IsShowBannerRequest() = true;
-  OnBannerNetwork(&IAdsBase::BannerInit);
-}
-
-void AdsManager::ShowBanner() {
-  if (!HadInstance()) return;
-  IsShowBannerRequest() = true;
-  OnBannerNetwork(&IAdsBase::BannerShow);
-}
-
-void AdsManager::HideBanner() {
-  if (!HadInstance()) return;
-  IsShowBannerRequest() = AdsState::Get().restoreBanner = false;
-  OnBannerNetwork(&IAdsBase::BannerHide);
-}
-
-void AdsManager::DestroyBanner() {
-  if (HadInstance()) OnBannerNetwork(&IAdsBase::BannerDestroy);
-}
-
-void AdsManager::ShowMrec(BannerPos position, Vec2i offsetPosition) {
-  if (!HadInstance()) return;
-  IsShowMrecRequest() = true;
-  AdsState::Get().lastMrecPos = position;
-  AdsState::Get().lastOffsetPosition = offsetPosition;
-  if (SettingsAds().useMRec == AdMediation::MAX) {
-    instance->max->MrecShow();
-  } else {
-    instance->admob->MrecShow(position, offsetPosition);
-  }
-}
-
-void AdsManager::HideMrec() {
-  if (!HadInstance()) return;
-  IsShowMrecRequest() = AdsState::Get().restoreMrec = false;
-  if (SettingsAds().useMRec == AdMediation::MAX) {
-    instance->max->MrecHide();
-  } else {
-    instance->admob->MrecHide();
-  }
-}
-
-void AdsManager::OnAppStateChanged(bool inForeground) {
-  if (inForeground && IsInit() && !adOpen_.IsRunning()) adOpen_ = StartRoutine(ShowAdOpen());
-}
-
-Routine AdsManager::ShowAdOpen() {
-  co_await EndOfFrame();
-  if (!IsTimeToShowAdOpen()) co_return;
-
-  const float timeOut = GameConfig().timeToWaitOpenAd;
-  Log(fmt::format("[AdsManager] ShowAdOpen timeToWaitOpenAd: {}", timeOut));
-  if (IsTimeToShowAdOpen() && timeOut > 0) {
-    AdsState& state = AdsState::Get();
-    const bool hadBanner = state.isShowBannerRequest;
-    const bool hadMrec = state.isShowMrecRequest;
-    HideMrec();
-    HideBanner();
-    state.restoreBanner = hadBanner;
-    state.restoreMrec = hadMrec;
-
-    AdsToast::ShowLoading(AdsToast::messageDefault, timeOut);
-    co_await instance->admob->DOShowAppOpen(nullptr, "app_open", kDefaultAdName, timeOut);
-    co_await EndOfFrame();
-
-    if (state.restoreBanner) ShowBanner();
-    if (state.restoreMrec) ShowMrec(state.lastMrecPos, state.lastOffsetPosition);
-    Log::Info("[AdsManager] ShowAdOpen --> ShowBanner: {} ShowMrec: {}", Log::Flag(state.restoreBanner),
-              Log::Flag(state.restoreMrec));
-  }
-  co_await EndOfFrame();
-  AdsToast::HideLoading();
 }
 
 bool& AdsManager::TestForceBackup() { return AdsState::Get().testForceBackup; }

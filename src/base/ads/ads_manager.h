@@ -58,7 +58,7 @@ class AdsManager final : public Component {
   static bool IsTimeToShowAds();
   static bool IsTimeToShowAdOpen();
 
-  // The banner and the medium rectangle.
+  // The banner and the medium rectangle (banner_requests.cpp).
 
   static void InitBanner();
   static void ShowBanner();
@@ -101,7 +101,7 @@ class AdsManager final : public Component {
   /// as long as a full-screen ad is on screen.
   static void PauseApp(bool pause);
 
-  // The status sink and the analytics (ad_reports.cpp). These may be called from any thread.
+  // The status sink and the analytics (ad_reports.cpp, paid_impression.cpp). From any thread.
 
   static void SetStatus(AdMediation mediation, AdType adType, AdEvent adEvent,
                         const std::string& placementName = kDefaultAdName, const std::string& itemName = kDefaultAdName,
@@ -159,6 +159,8 @@ class AdsManager final : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+
+  // The app-open ad (return_to_app.cpp).
   void OnAppStateChanged(bool inForeground);
   static Routine ShowAdOpen();
 

@@ -74,6 +74,10 @@ std::string AdsSettings::AdmobIdFor(AdType type, const std::string& configured) 
   return likeIPhone ? sample->iPhone : sample->others;
 }
 
+std::string AdsSettings::TestSwitchNote() const {
+  return fmt::format(" Settings.useAdmobTestAdUnitId: {}", Log::Flag(useAdmobTestAdUnitId));
+}
+
 std::optional<std::string> AdUnitRotation::Current() {
   if (ids.empty()) return std::nullopt;
   index %= static_cast<int>(ids.size());

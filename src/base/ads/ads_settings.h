@@ -102,6 +102,8 @@ class AdsSettings {
 
   /// The id that an AdMob load of `type` asks for: `configured`, or the format's sample id with the test switch on.
   std::string AdmobIdFor(AdType type, const std::string& configured) const;
+  /// How the log line of every AdMob load ends.
+  std::string TestSwitchNote() const;
 
  private:
   AdMediation flagsNetWork_ = AdMediation::NONE;

@@ -29,11 +29,11 @@ void AdsToast::OnCreate() {
 }
 
 void AdsToast::ShowNotice(const std::string& message, float durationAutoHide) {
-  if (IsThereFor("ShowNotice")) instance->Show(message, durationAutoHide, false);
+  if (IsThereFor("ShowNotice")) instance->Show(message, durationAutoHide, Look::Notice);
 }
 
 void AdsToast::ShowLoading(const std::string& message, float durationAutoHide) {
-  if (IsThereFor("ShowLoading")) instance->Show(message, durationAutoHide, true);
+  if (IsThereFor("ShowLoading")) instance->Show(message, durationAutoHide, Look::Loading);
 }
 
 void AdsToast::HideLoading() {
@@ -42,27 +42,28 @@ void AdsToast::HideLoading() {
 
 void AdsToast::SetUpdate(const std::string& message, float process, float durationTime, bool showLoadingImage) {
   if (!instance) return;
-  instance->Open(message, showLoadingImage);
+  instance->Open(message, showLoadingImage ? Look::Loading : Look::Progress);
   instance->MoveBar(process, durationTime);
 }
 
-void AdsToast::Show(std::string text, float durationAutoHide, bool showLoadingImage) {
-  if (showLoadingImage && !loadingSpriteInReoucesFolder.empty()) {
+void AdsToast::Show(std::string text, float durationAutoHide, Look look) {
+  if (look == Look::Loading && !loadingSpriteInReoucesFolder.empty()) {
     loadingImage->sprite = Sprite::Find(TakeTurn(loadingSpriteInReoucesFolder, loadingSpriteIndex_));
   }
   if (const Sprite* picture = loadingImage->sprite) {
     aspectRatioFitter->aspectRatio = picture->Bounds().size.x / picture->Bounds().size.y;
   }
   if (text.empty() && !messages.empty()) text = TakeTurn(messages, messageIndex_);
-  Open(text.empty() ? messageDefault : text, showLoadingImage);
+  Open(text.empty() ? messageDefault : text, look);
   MoveBar(1, durationAutoHide).OwnedBy(*this).OnComplete([this] { Hide(); });
 }
 
-void AdsToast::Open(const std::string& text, bool showLoadingImage) {
+void AdsToast::Open(const std::string& text, Look look) {
   // An image without a sprite would show as a white box.
   loadingImage->GetNode().SetActive(loadingImage->sprite != nullptr);
-  loadingObject->SetActive(showLoadingImage);
+  loadingObject->SetActive(look == Look::Loading);
   message->SetText(isToUpperCase ? StringExtend::ToUpper(text) : text);
+  onOpen.Emit(look);
   content->SetActive(true);
 }
 

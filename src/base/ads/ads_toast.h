@@ -21,6 +21,11 @@ class AdsToast final : public Component {
   /// The one created last.
   static inline Ref<AdsToast> instance;
 
+  /// A short notice, a step of the boot without the loading picture, or any card with it.
+  enum class Look { Notice, Progress, Loading };
+  /// A card is being put up: for the layout, which knows where there is room for it.
+  Signal<Look> onOpen;
+
   /// The whole card, and the part of it that shows while loading.
   Ref<Node> content;
   Ref<Node> loadingObject;
@@ -45,8 +50,8 @@ class AdsToast final : public Component {
 
  private:
   void OnCreate() override;
-  void Show(std::string text, float durationAutoHide, bool showLoadingImage);
-  void Open(const std::string& text, bool showLoadingImage);
+  void Show(std::string text, float durationAutoHide, Look look);
+  void Open(const std::string& text, Look look);
   Tween MoveBar(float to, float seconds);
   void Hide();
   void Reset();

@@ -49,15 +49,16 @@ std::string BannerPlacement::Report() const {
   const Vec2 screen = measures_.screenSize;
   const Rect& safe = measures_.safeArea;
   const float k = unitsPerPixel_;
+  const float DeviceSafeHeightPixel = safe.size.y * k;
   return fmt::format(
       "------------------\nfullArea: {}x{} ratio: {:.2f} top: {} bottom: {}"
       "\nfullPixel: {}x{} top: {} bottom: {}"
       "\nsafeArea: {},{} {}x{}"
       "\nadScreen: {}x{} k: {} DeviceScalePixel: {}"
       "\nadBannerSize: {}x{} xMax: {} yMax: {}",
-      screen.x, screen.y, Ratio(screen.x, screen.y, 0), TopInset(), safe.min.y, screen.x * k, screen.y * k, TopInset() * k,
-      safe.min.y * k, safe.min.x, safe.min.y, safe.size.x, safe.size.y, measures_.DeviceSafeWidthPixel, safe.size.y * k, k,
-      measures_.DeviceScalePixel, adSize_.x, adSize_.y, max_.x, max_.y);
+      screen.x, screen.y, Ratio(screen.x, screen.y, 0), TopInset(), safe.min.y, screen.x * k, screen.y * k,
+      TopInset() * k, safe.min.y * k, safe.min.x, safe.min.y, safe.size.x, safe.size.y, measures_.DeviceSafeWidthPixel,
+      DeviceSafeHeightPixel, k, measures_.DeviceScalePixel, adSize_.x, adSize_.y, max_.x, max_.y);
 }
 
 }  // namespace molarkit

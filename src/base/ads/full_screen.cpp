@@ -32,7 +32,11 @@ void Present(platform::FullScreenAd& ad) {
   ad.onClosed.Connect(ad, leave);
   ad.onFailed.Connect(ad, leave);
   Cover(ad);
-  ad.Show();
+  try {
+    ad.Show();
+  } catch (const std::exception& exception) {
+    ad.onFailed.Emit(exception.what());
+  }
 }
 
 }  // namespace molarkit::FullScreen

@@ -14,7 +14,7 @@ Wait UntilFree();
 void Cover(const Tracked& ad);
 void Uncover(const Tracked& ad);
 
-/// Covers the game for as long as it shows `ad`. The ad's own handlers resume the game.
+/// Covers the game for as long as it shows `ad`. The ad's own handlers resume the game. A show that throws has failed.
 void Present(platform::FullScreenAd& ad);
 
 inline bool CanShow(const platform::OwnedAd<platform::FullScreenAd>& ad) { return ad && ad->CanShow(); }

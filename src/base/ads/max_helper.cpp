@@ -9,7 +9,8 @@ namespace molarkit {
 void MaxHelper::Init(bool /*isDebug*/) {
   try {
     ids_ = AdsManager::SettingsAds().MaxIds();
-    for (auto* id : {&ids_.bannerUnitId, &ids_.interUnitId, &ids_.rewaredUnitId, &ids_.appOpenUnitId, &ids_.mrecUnitId}) {
+    for (auto* id :
+         {&ids_.bannerUnitId, &ids_.interUnitId, &ids_.rewaredUnitId, &ids_.appOpenUnitId, &ids_.mrecUnitId}) {
       *id = std::string(StringExtend::Trim(*id));
     }
   } catch (const std::exception& exception) {
@@ -17,7 +18,7 @@ void MaxHelper::Init(bool /*isDebug*/) {
   }
 }
 
-bool MaxHelper::HasId(AdType format) const {
+bool MaxHelper::CheckId(AdType format) const {
   const std::string& id = format == AdType::Banner  ? ids_.bannerUnitId
                           : format == AdType::Inter ? ids_.interUnitId
                                                     : ids_.rewaredUnitId;
@@ -26,7 +27,7 @@ bool MaxHelper::HasId(AdType format) const {
 }
 
 void MaxHelper::Load(AdType format) {
-  if (!HasId(format) || format != AdType::Inter) return;
+  if (!CheckId(format) || format != AdType::Inter) return;
   SetStatus(format, AdEvent::LoadRequest);
   Log::Error("{}InterLoad", TAG());
 }
@@ -38,13 +39,13 @@ void MaxHelper::OnReady(AdType format) {
 }
 
 void MaxHelper::BannerInit() {
-  if (!HasId(AdType::Banner)) return;
+  if (!CheckId(AdType::Banner)) return;
   AdsManager::Log(TAG() + "BannerInit " + ids_.bannerUnitId);
   BannerLoad();
 }
 
 void MaxHelper::BannerLoad() {
-  if (HasId(AdType::Banner)) Log::Info("LoadBanner: {}", BannerPositionName());
+  if (CheckId(AdType::Banner)) Log::Info("LoadBanner: {}", BannerPositionName());
 }
 
 void MaxHelper::SetStatusRectangle(AdEvent status) {

@@ -13,7 +13,7 @@ class MaxHelper final : public PlaceholderAdapter {
   void Init(bool isDebug);
   const AdUnitIdBase& Ids() const { return ids_; }
 
-  void InitFormat(AdType format) override { HasId(format); }
+  void InitFormat(AdType format) override { CheckId(format); }
   void Load(AdType format) override;
   void OnReady(AdType format) override;
 
@@ -21,7 +21,7 @@ class MaxHelper final : public PlaceholderAdapter {
   void BannerLoad() override;
   void BannerShow() override {}
   void BannerHide() override {}
-  void BannerDestroy() override { HasId(AdType::Banner); }
+  void BannerDestroy() override { CheckId(AdType::Banner); }
   void OnBannerAdLoadedEvent() { OnBannerAdLoaded(); }
   void OnBannerAdLoadFailedEvent() {}
 
@@ -33,8 +33,8 @@ class MaxHelper final : public PlaceholderAdapter {
   void MrecHide() {}
 
  private:
-  /// Logs an error when the format has none.
-  bool HasId(AdType format) const;
+  /// Whether the format has an id. Logs an error when it has none.
+  bool CheckId(AdType format) const;
   void SetStatusRectangle(AdEvent status);
 
   AdUnitIdBase ids_;

@@ -7,20 +7,17 @@ namespace {
 
 using namespace ui;
 
-constexpr Vec2 kCardSize{860, 150};
-const Placement kCardOnPage = At(kBottom, {0, 110}, kCardSize);
-/// Away from the banner and the result screen's MREC.
-const Placement kCardOverGame = At(kTop, {0, -95}, kCardSize);
-
-/// The full-screen page behind the card while something loads. The card sits at its foot for as long as it is up.
-class LoadingPage final : public Component {
- public:
-  Ref<RectTransform> card;
-
- private:
-  void OnEnable() override { card->Place(kCardOnPage); }
-  void OnDisable() override { card->Place(kCardOverGame); }
-};
+Placement CardPlace(AdsToast::Look look) {
+  constexpr Vec2 kWideCard{860, 150};
+  switch (look) {
+    case AdsToast::Look::Loading:  // At the foot of the loading page.
+      return At(kBottom, {0, 110}, kWideCard);
+    case AdsToast::Look::Progress:  // The year screen's headline.
+      return At(kTop, {0, -95}, kWideCard);
+    default:  // Over the banner, in the corner that the result screen and its MREC leave free even at 4:3.
+      return At(kBottomLeft, {208, 185}, {392, 202});
+  }
+}
 
 /// Patients who hop in turn on either side of the picture.
 void AddWaitingPatients(Node& page) {
@@ -54,6 +51,16 @@ Node& AddPage(Node& parent, AdsToast& toast) {
   return page;
 }
 
+void AddNoticeCard(Node& parent, AdsToast& toast) {
+  Node& card = AddCard(parent, "NoticeCard", CardPlace(AdsToast::Look::Progress));
+  card.Require<Image>().detailScale = 0.8f;
+  card.Add<CanvasGroup>().blocksTouches = false;
+  toast.message = AddText(card, "Message", "", 28, {kBottomLeft, kTopRight, {0, 18}, {-56, -70}});
+  toast.message->style.lineHeight = 1;
+  toast.loadingSlider = AddProgressBar(card, "Progress", {kBottomLeft, kBottomRight, {0, 44}, {-100, 22}});
+  toast.onOpen.Connect(card, [&card](AdsToast::Look look) { card.Require<RectTransform>().Place(CardPlace(look)); });
+}
+
 }  // namespace
 
 AdsToast& AddLoadingOverlay(Node& parent) {
@@ -65,13 +72,7 @@ AdsToast& AddLoadingOverlay(Node& parent) {
   toast.loadingObject = AddPage(*toast.content, toast);
   toast.loadingObject->SetActive(false);
 
-  Node& card = AddCard(*toast.content, "NoticeCard", kCardOverGame);
-  card.Require<Image>().detailScale = 0.8f;
-  card.Add<CanvasGroup>().blocksTouches = false;
-  toast.message = AddText(card, "Message", "", 29, Centred({0, 20}, {780, 76}));
-  toast.message->style.lineHeight = 1.05f;
-  toast.loadingSlider = AddProgressBar(card, "Progress", Centred({0, -28}, {720, 22}));
-  toast.loadingObject->Add<LoadingPage>().card = card.Require<RectTransform>();
+  AddNoticeCard(*toast.content, toast);
   return toast;
 }
 

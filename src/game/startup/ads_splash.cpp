@@ -21,6 +21,8 @@ namespace {
 
 using startup::Tick;
 
+/// How long the bar takes to reach a step of the boot, and the load of a scene.
+constexpr float kStepSeconds = 0.5f, kSceneSeconds = 1;
 constexpr float kVolumePerFrame = 0.05f;
 constexpr float kSecondsToLinger = 1;
 constexpr int kFirstGameScene = 2;
@@ -31,7 +33,7 @@ struct Splash {
 
 void Announce(const char* logLine, const char* notice, float progress) {
   if (logLine) Log::Info("{}", logLine);
-  AdsToast::SetUpdate(notice, progress, 0.5f, true);
+  AdsToast::SetUpdate(notice, progress, kStepSeconds, true);
 }
 
 void RemindToWait() { Log::Warning("Wait while AdsSplash.IsShowing is true before the game's own logic goes on"); }
@@ -39,7 +41,7 @@ void RemindToWait() { Log::Warning("Wait while AdsSplash.IsShowing is true befor
 Routine LoadScene(int index, Scenes::Mode mode, const char* notice, float progress, const char* event) {
   if (Scenes::IsLoaded(index)) co_return;
   RemindToWait();
-  AdsToast::SetUpdate(notice, progress, 1, true);
+  AdsToast::SetUpdate(notice, progress, kSceneSeconds, true);
   FirebaseManager::LogEvent(event);
   Scenes::Load(index, mode);
   while (Scenes::IsLoading()) co_await Tick();

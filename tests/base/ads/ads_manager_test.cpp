@@ -1,4 +1,5 @@
 #include "base/ads/admob_helper.h"
+#include "base/ads/admob_interstitial.h"
 #include "base/ads/admob_mrec_inter.h"
 #include "base/ads/ads_toast.h"
 #include "base/ads/banner_area.h"
@@ -59,6 +60,19 @@ class AdsManagerTest : public AdsTest {
   void ComeBackToTheApp() {
     engine_->SetPaused(true);
     engine_->SetPaused(false);
+  }
+
+  Ref<AdmobMrecInter> AddMrecPanel() {
+    Ref<AdmobMrecInter> panel;
+    Scene().Spawn("Panel", [&](Node& root) {
+      ui::MakeCanvas(root);
+      Node& content = ui::AddBox(root, "Content");
+      panel = root.Add<AdmobMrecInter>();
+      panel->content = content.Add<CanvasGroup>();
+      panel->timeEnableCloseStatus = ui::AddLabel(content, "Status", "", {}, Color());
+      panel->closeButton = ui::AddButton(content, "PanelClose", "ui/buttons/close", ui::Centred({500, 0}));
+    });
+    return panel;
   }
 
   std::vector<AdEvent> heard_;
@@ -302,15 +316,7 @@ TEST_F(AdsManagerTest, TheAppKeyStaysOutOfTheLog) {
 
 TEST_F(AdsManagerTest, TheMrecPanelPausesTheGameUntilItIsClosedAfterItsCountdown) {
   Start();
-  Ref<AdmobMrecInter> panel;
-  Scene().Spawn("Panel", [&](Node& root) {
-    ui::MakeCanvas(root);
-    Node& content = ui::AddBox(root, "Content");
-    panel = root.Add<AdmobMrecInter>();
-    panel->content = content.Add<CanvasGroup>();
-    panel->timeEnableCloseStatus = ui::AddLabel(content, "Status", "", {}, Color());
-    panel->closeButton = ui::AddButton(content, "PanelClose", "ui/buttons/close", ui::Centred({500, 0}));
-  });
+  const Ref panel = AddMrecPanel();
   panel->CheckToShow(Listener(), "panel", "default", 5);
   Play(1);
   AdsManager::ADMOB()->InterOnLoadFailed("No fill.");
@@ -321,6 +327,49 @@ TEST_F(AdsManagerTest, TheMrecPanelPausesTheGameUntilItIsClosedAfterItsCountdown
   Play(0.3f);
   EXPECT_THAT(Heard(), ElementsAre(ShowSuccess));
   EXPECT_TRUE(IsRunning() && !Shown("AdMrec"));
+}
+
+TEST_F(AdsManagerTest, AnAdThatIsDestroyedOnScreenLetsTheGameGoOn) {
+  Start();
+  auto& inter = Scene().AddChild("Inter").Add<AdmobInterstitial>();
+  inter.StartRoutine(inter.LoadAd({}, "", "", "", 5, true));
+  Play(1);
+  inter.StartRoutine(inter.ShowAd({}, "", "", 0));
+  Play(1);
+  ASSERT_FALSE(IsRunning());
+  inter.DestroyAd();
+  Step(3);
+  EXPECT_TRUE(IsRunning());
+
+  const Ref panel = AddMrecPanel();
+  panel->CheckToShow({}, "panel", "default", 5);
+  Play(1);
+  ASSERT_FALSE(IsRunning());
+  panel->GetNode().Destroy();
+  Step(3);
+  EXPECT_TRUE(IsRunning() && !Shown("AdMrec"));
+}
+
+TEST_F(AdsManagerTest, AShowThatThrowsHasFailed) {
+  struct BrokenAd : platform::FullScreenAd {
+    bool CanShow() const override { return true; }
+    void Show() override { throw platform::ServiceError("No activity."); }
+    void Destroy() override { GetNode().Destroy(); }
+  };
+  struct BrokenSdk : platform::LocalAdsSdk {
+    void Load(const Tracked& owner, platform::FullScreenFormat, const std::string&,
+              std::function<void(platform::FullScreenLoad)> onDone) override {
+      Backend().Answer("ads.load", owner, [onDone](bool) {
+        onDone({.ad = platform::OwnedAd<platform::FullScreenAd>(Scenes::Persistent().AddChild("Ad").Add<BrokenAd>())});
+      });
+    }
+  };
+  platform::Install<platform::AdsSdk, BrokenSdk>();
+  Start();
+  RequestReward();
+  Play(1);
+  EXPECT_THAT(Heard(), ElementsAre(Show, ShowFailed));
+  EXPECT_TRUE(IsRunning());
 }
 
 TEST_F(AdsManagerTest, UnderLateAndFailingAnswersRewardsMatchWhatWasWatched) {
