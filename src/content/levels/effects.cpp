@@ -40,9 +40,11 @@ ParticleOptions Confetti() {
   return {.sprites = {Effect("confetti"), Effect("confetti"), Effect("ribbon"), Effect("dot")},
           .colors = kPartyColors,
           .rate = 42,
+          .burst = 30,
+          .duration = 1e6f,
           .loop = true,
           .life = 5,
-          .speed = {4, 7},
+          .speed = {4, 10},
           .direction = {250, 290},
           .size = {0.9f, 1.5f},
           .rotation = {0, 360},
@@ -55,11 +57,12 @@ ParticleOptions Confetti() {
 
 ParticleOptions Fountain(Range direction) {
   return {.sprites = {Effect("star"), Effect("heart")},
-          .burst = 9,
+          .rate = 5,
+          .burst = 6,
           .duration = 1.3f,
           .loop = true,
           .life = {1.6f, 2.2f},
-          .speed = {11, 20},
+          .speed = {14, 28},
           .direction = direction,
           .size = {1, 1.8f},
           .spin = {-120, 120},
@@ -103,9 +106,9 @@ void BuildParticle(Node& node) {
                               AddSystem(node, "Stars", Burst({Effect("star")}, 5, {4, 6}, {0.5f, 0.8f}, 0.9f))};
 
   Node& win = *(particle.winParticlesTf = node.AddChild("Win"));
-  AddSystem(win, "Confetti", Confetti(), {0, 10.5f});
-  AddSystem(win, "LeftFountain", Fountain({85, 120}), {-6.5f, -6});
-  AddSystem(win, "RightFountain", Fountain({60, 95}), {6.5f, -6});
+  AddSystem(win, "Confetti", Confetti(), {0, 10.2f});
+  AddSystem(win, "LeftFountain", Fountain({80, 125}), {-7, -7});
+  AddSystem(win, "RightFountain", Fountain({55, 100}), {7, -7});
   for (Node* effect : win.Children()) effect->SetActive(false);
 }
 
@@ -147,9 +150,9 @@ ParticleSystem& AddSpray(Node& tip, std::string_view sprite, Color color) {
                     .rate = 18,
                     .loop = true,
                     .life = {0.35f, 0.6f},
-                    .speed = {2, 4.5f},
+                    .speed = {3, 6},
                     .direction = {40, 200},
-                    .size = {0.35f, 0.65f},
+                    .size = {0.5f, 0.9f},
                     .spin = {-200, 200},
                     .gravity = 9,
                     .shrink = 0.5f,

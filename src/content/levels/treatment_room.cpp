@@ -32,7 +32,10 @@ void AddChair(PatientLevel& level) {
   Node& seat = chair.AddChild("Seat").SetLocalScale(1 / Ghe::scale);
   level.gheRenderTf = seat.AddChild("Themes");
   for (const std::string theme : kThemeFolders) {
-    AddSprite(*level.gheRenderTf, theme + "/chair", order::kChair).GetNode().SetActive(theme == kThemeFolders[0]);
+    Node& look = AddSprite(*level.gheRenderTf, theme + "/chair", order::kChair).GetNode();
+    for (const float side : {-1, 1})
+      AddSprite(look, theme + "/armrest", order::kArmrest).GetNode().SetLocalScale({side, 1});
+    look.SetActive(theme == kThemeFolders[0]);
   }
   level.player = seat.AddChild("Patient").Add<Player>();
   level.player->boneNameEyeTarget = "eye_target";

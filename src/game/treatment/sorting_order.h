@@ -5,6 +5,7 @@ namespace molarkit::order {
 
 inline constexpr int kRoom = -10;
 inline constexpr int kChair = -5;
+inline constexpr int kArmrest = -1;
 inline constexpr int kPatient = 0;
 inline constexpr int kTongueDirt = 1;
 inline constexpr int kTooth = 2;
