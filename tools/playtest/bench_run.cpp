@@ -3,9 +3,11 @@
 
 #include <sys/resource.h>
 
+#include "engine/core/resources.h"
+#include "engine/core/time.h"
 #include "game/clinic/dentist_home.h"
-#include "game/clinic/room.h"
 #include "game/data/game_sprites.h"
+#include "game/data/player_data.h"
 #include "game/ui/level_panel.h"
 #include "playtest/referee.h"
 #include "playtest/runs.h"
@@ -29,14 +31,19 @@ int PeakMegabytes() {
   return static_cast<int>(usage.ru_maxrss / 1024);
 }
 
-/// Draws every frame, and keeps the times of those that belong to a scene.
+/// Draws and times the frames of a scene. Of the others it draws only enough for the game to load the textures that it
+/// would, and to free those that it would after a level.
 class FrameTimes final : public Tracked {
  public:
   FrameTimes(Stage& stage, std::function<bool()> isInScene) {
+    constexpr int kFramesPerGlance = 90, kFramesToFreeTextures = 35;
+    Resources::OnReleaseUnused().Connect(*this, [this] { framesOwed_ = kFramesToFreeTextures; });
     stage.onFrame.Connect(*this, [this, &stage, isInScene] {
+      const bool counts = isInScene();
+      if (!counts && --framesOwed_ < 0 && Time::Frame() % kFramesPerGlance != 0) return;
       const Stopwatch drawing;
       stage.Draw();
-      if (!isInScene()) return;
+      if (!counts) return;
       whole_.push_back(stage.LogicMilliseconds() + drawing.Milliseconds());
       logic_.push_back(stage.LogicMilliseconds());
     });
@@ -53,9 +60,12 @@ class FrameTimes final : public Tracked {
 
  private:
   std::vector<double> logic_, whole_;
+  int framesOwed_ = 0;
 };
 
+/// Times the first view of the clinic and the first fetch. Then it plays on, to see whether memory goes on growing.
 Figures MeasureClinic(const RunOptions& options) {
+  constexpr int kLevels = 50;
   const Stopwatch launch;
   Stage stage(options);
   stage.Step();
@@ -63,10 +73,17 @@ Figures MeasureClinic(const RunOptions& options) {
   const double firstFrame = launch.Milliseconds();
 
   Finger finger(stage);
-  const FrameTimes times(stage, [] { return DentistHome::instance && !IsBooting() && !IsInLevel(); });
+  const FrameTimes times(
+      stage, [] { return DentistHome::instance && !IsBooting() && !IsInLevel() && PlayerData::PlayLevelCount() == 0; });
   SettleInClinic(stage, finger);
-  CallPatient(stage, finger, *DentistHome::instance->curRoom->Patients().front());
+  const int round = WaitingPatients();
+  int afterOneRound = 0;
+  for (int level = 1; level <= kLevels; ++level) {
+    TreatNextPatient(stage, finger, Style::Careful);
+    if (level == round) afterOneRound = PeakMegabytes();
+  }
   Figures figures = times.Summary();
+  figures.emplace_back("peak_after_one_round_mb", afterOneRound);
   figures.emplace_back("first_frame_ms", Rounded(firstFrame));
   return figures;
 }
@@ -89,33 +106,13 @@ std::function<bool()> DuringTask(ItemType type) {
       [type] { return IsInLevel() && LevelPanel::instance->TaskIcon() == GameSprites::Instance->GetItemSprite(type); };
 }
 
-/// Whether memory goes on growing once every level has been seen. A frame a second is enough to load what is drawn.
-Figures MeasureMemory(const RunOptions& options) {
-  constexpr int kLevels = 50, kFramesPerDrawing = 60;
-  Stage stage(options);
-  Finger finger(stage);
-  stage.onFrame.Connect(stage, [&stage, frames = 0]() mutable {
-    if (frames++ % kFramesPerDrawing == 0) stage.Draw();
-  });
-  SettleInClinic(stage, finger);
-  const int round = WaitingPatients();
-  Figures figures;
-  for (int level = 1; level <= kLevels; ++level) {
-    TreatNextPatient(stage, finger, Style::Careful);
-    if (level == round) figures.emplace_back("one_round_mb", PeakMegabytes());
-  }
-  figures.emplace_back("peak_mb", PeakMegabytes());
-  return figures;
-}
-
 }  // namespace
 
 std::vector<Benchmark> Benchmarks() {
   return {{"clinic", MeasureClinic},
           OfLevel("brushing", "Cao", DuringTask(ItemType::BanChai)),
           OfLevel("scraping", "Raccoon", DuringTask(ItemType::LayTuaLuoi)),
-          OfLevel("win", "Cao", IsLevelWon),
-          {"memory", MeasureMemory}};
+          OfLevel("win", "Cao", IsLevelWon)};
 }
 
 }  // namespace molarkit::playtest
