@@ -3,6 +3,9 @@
 #include <stdexcept>
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/app/screen_size.h"
 #include "engine/core/log.h"
@@ -48,6 +51,14 @@ Surface SurfaceOver(Picture& picture) {
                          "cannot make a picture"));
 }
 
+/// Left to itself the allocator soon keeps even whole pictures on its heap, which then only grows from level to level.
+void GivePicturesBackWhenFreed() {
+#ifdef __GLIBC__
+  constexpr int kPictureBytes = 64 << 10;
+  mallopt(M_MMAP_THRESHOLD, kPictureBytes);
+#endif
+}
+
 Display* current = nullptr;
 
 }  // namespace
@@ -91,6 +102,7 @@ struct Display::Parts {
 };
 
 Display::Display(const DisplayOptions& options) {
+  GivePicturesBackWhenFreed();
   if (options.offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
   parts_ = std::make_unique<Parts>(options);

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
+#include "engine/core/time.h"
 #include "engine/draw/writable_texture.h"
 
 namespace molarkit {
@@ -21,7 +22,10 @@ constexpr int kLongIdle = 60 * 60;
 }  // namespace
 
 SpriteTextures::SpriteTextures(Batch& batch) : batch_(batch) {
-  Resources::OnReleaseUnused().Connect(*this, [this] { releaseAt_ = frame_ + kGrace; });
+  Resources::OnReleaseUnused().Connect(*this, [this] {
+    releaseAt_ = Time::Frame() + kGrace;
+    releaseAfter_ = kGrace;
+  });
 }
 
 int SpriteTextures::LevelFor(const Sprite& sprite, Vec2 pixelsPerUnit) {
@@ -46,7 +50,7 @@ Material SpriteTextures::Get(const Sprite& sprite, Vec2 pixelsPerUnit) {
       Load(*level, sprite, wanted);
     }
   }
-  level->lastDrawn = frame_;
+  level->lastDrawn = Time::Frame();
   return {level->texture.get(), level->coverage ? &*level->coverage : nullptr, sprite.IsOpaque()};
 }
 
@@ -90,14 +94,15 @@ void SpriteTextures::BeginFrame(bool still) {
   still_ = still;
   ++frame_;
   std::erase_if(copies_, [](const Copy& copy) { return !copy.source; });
-  if (frame_ == releaseAt_) FreeIdleFor(kGrace);
-  if (frame_ % kLongIdle == 0) FreeIdleFor(kLongIdle);
+  if (Time::Frame() < releaseAt_) return;
+  FreeIdleFor(std::exchange(releaseAfter_, kLongIdle));
+  releaseAt_ = Time::Frame() + kLongIdle;
 }
 
 void SpriteTextures::FreeIdleFor(std::int64_t frames) {
   for (auto& [sprite, levels] : baked_) {
     for (Level& level : levels) {
-      if (level.texture && frame_ - level.lastDrawn >= frames) level = {};
+      if (level.texture && Time::Frame() - level.lastDrawn >= frames) level = {};
     }
   }
 }

@@ -47,7 +47,8 @@ class SpriteTextures : public Tracked {
   std::unordered_map<const Sprite*, Levels> baked_;
   std::vector<Copy> copies_;
   std::int64_t frame_ = 0;
-  std::int64_t releaseAt_ = 0;
+  /// The engine's frame in which to free next, and for how many frames a texture must have been idle by then.
+  std::int64_t releaseAt_ = 0, releaseAfter_ = 0;
   bool still_ = false;
 };
 

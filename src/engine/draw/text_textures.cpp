@@ -7,7 +7,7 @@
 namespace molarkit {
 namespace {
 
-constexpr size_t kMostBytes = 8 << 20;
+constexpr size_t kMostBytes = 3 << 20;
 constexpr size_t kMostLines = 512;
 
 // In pixels.

@@ -134,7 +134,10 @@ TEST_P(Drawing, ReleasingFreesOnlyWhatIsNoLongerDrawn) {
   std::filesystem::remove_all(Assets::File("art"));
   idle.SetEnabled(false);
   Resources::ReleaseUnused();
-  for (int frame = 0; frame < 60; ++frame) display_->Draw();
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    display_->Draw();
+  }
   idle.SetEnabled(true);
   display_->Draw();
   EXPECT_THAT(std::exchange(exceptions_, {}), ElementsAre(HasSubstr("shapes/white")));
