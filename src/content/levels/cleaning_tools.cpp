@@ -96,7 +96,7 @@ Items AddSuctionTube(Workbench& bench) {
     AddDish(bench.root.AddChild("TubeDish", layout::kSideTable));
     tube.GetNode().SetLocalPosition(layout::kSideTable + Px(0, -28));
   } else {
-    tube.GetNode().SetLocalPosition(-layout::kOffToTheSide * 2, 0);
+    tube.GetNode().SetLocalPosition(layout::kSideTable - Vec2(layout::kOffToTheSide, 0));
   }
   return {tube};
 }
