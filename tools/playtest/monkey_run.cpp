@@ -1,5 +1,4 @@
 #include "engine/scene/scenes.h"
-#include "game/clinic/dentist_home.h"
 #include "game/data/player_data.h"
 #include "playtest/dentist.h"
 #include "playtest/referee.h"

@@ -88,7 +88,7 @@ void Stage::Shoot(std::string_view label) {
   if (options_.shotsDir.empty()) return;
   std::filesystem::create_directories(options_.shotsDir);
   GetDisplay().Screenshot(
-      fmt::format("{}/{}-{}-{:02}-{}.png", options_.shotsDir, options_.name, options_.seed, ++shots_, label));
+      fmt::format("{}/{}-{}-{:03}-{}.png", options_.shotsDir, options_.name, options_.seed, ++shots_, label));
 }
 
 void Stage::Draw() {
