@@ -18,6 +18,7 @@
 #include "game/ui/home_panel.h"
 #include "game/ui/level_panel.h"
 #include "platform/local/local_services.h"
+#include "services/firebase_manager.h"
 
 namespace molarkit::content {
 namespace {
@@ -27,7 +28,8 @@ enum SceneIndex { kBootScene = 0, kMainScene = 1, kGameScene = 3 };
 /// The clinic's regular: it sits on every floor, and gets the set levels in turn.
 constexpr LevelId kRegular = LevelId::Cao;
 
-Routine StartAds() {
+Routine StartServices() {
+  co_await FirebaseManager::DoCheckStatus();
   co_await UMP::DOGatherConsent(false);
   co_await AdsManager::DOInit(true);
 }
@@ -37,7 +39,7 @@ void BuildQuickBootScene(Node& scene) {
   AddRunServices(scene);
   scene.GetBelow<DataManager>()->loadOnStart = true;
   UMP& consent = *scene.GetBelow<UMP>();
-  tween::After(consent, 0, [&consent] { consent.StartRoutine(StartAds()); });
+  tween::After(consent, 0, [&consent] { consent.StartRoutine(StartServices()); });
 }
 
 void BuildMainScene(Node& scene) {
