@@ -4,6 +4,8 @@
 
 #include "engine/animation/skeleton.h"
 #include "engine/core/random.h"
+#include "engine/core/screen.h"
+#include "engine/input/input.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -30,6 +32,8 @@ constexpr std::string_view kStand = "2_Stand_idle", kWalk = "3_Walk";
 constexpr int kFirstSeatOrder = 7, kOnFootOrder = 10;
 constexpr int kShortestRest = 3, kLongestRest = 6;
 constexpr double kSecondsBetweenTaps = 1;
+/// How far a tapping finger may slide, as a share of the screen's height.
+constexpr float kLongestSlip = 0.12f;
 
 constexpr float kOnFootScale = 1.1f, kGrowSeconds = 0.5f;
 constexpr float kHopHeight = 0.5f, kHopUpSeconds = 0.2f;
@@ -128,7 +132,11 @@ void PlayerAtHome::OnClipComplete(std::string_view clip) {
   }
 }
 
+void PlayerAtHome::OnTouchDown() { touchDownAt_ = Input::Pointer(); }
+
 void PlayerAtHome::OnTap() {
+  // A dragged floor follows the finger, so a drag that begins on a patient also ends on it.
+  if (Distance(touchDownAt_, Input::Pointer()) > kLongestSlip * static_cast<float>(Screen::Size().y)) return;
   const bool tooSoon = clickTime_ && Time::WallSecondsSince(*clickTime_) < kSecondsBetweenTaps;
   const bool atRest = CameraFollow::instance->active && !DentistHome::instance->IsLobbyMoving();
   if (tooSoon || !atRest || RealTimeData::ClickedAdCharacter) return;

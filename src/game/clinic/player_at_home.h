@@ -54,6 +54,7 @@ class PlayerAtHome final : public Component, public TouchHandler {
   void GotoLevel();
   Vec3 GetOffset() const { return Vec3(0); }
 
+  void OnTouchDown() override;
   void OnTap() override;
 
  private:
@@ -81,6 +82,7 @@ class PlayerAtHome final : public Component, public TouchHandler {
   RoutineHandle actionCo_;
   std::string_view actionAnimName_;
   std::optional<WallTime> clickTime_;
+  Vec2 touchDownAt_{0};  ///< On the screen.
 };
 
 }  // namespace molarkit

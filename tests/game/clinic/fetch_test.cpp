@@ -1,5 +1,6 @@
 #include "clinic_fixture.h"
 #include "engine/animation/skeleton.h"
+#include "engine/input/input.h"
 #include "engine/storage/preferences.h"
 #include "game/clinic/cat_nurse.h"
 
@@ -66,6 +67,18 @@ TEST_F(FetchTest, NobodyIsFetchedWhileTheLobbyMovesOrAfterTreatment) {
   EXPECT_EQ(TimesSent("x_play_start"), 0);
   TapPatient(OnSeat(2));
   EXPECT_EQ(Clinic().curChoosed, Floor(1).Patients()[2]->levelId);
+}
+
+TEST_F(FetchTest, DraggingTheFloorByAPatientDoesNotCallItButASlidingTapDoes) {
+  Rest();
+  for (const auto& [slide, called] : {std::pair(-200.0f, LevelId::None), {-40.0f, OnSeat(3).levelId}}) {
+    const Vec2 start = OnScreen(Vec2(OnSeat(3).GetNode().Position()) + Vec2(0, 3));
+    Press(start);
+    MoveTo(start + Vec2(slide, 0));
+    ASSERT_EQ(Input::TouchTargetAt(Input::Pointer()), &OnSeat(3).GetNode());
+    Release();
+    EXPECT_EQ(Clinic().curChoosed, called);
+  }
 }
 
 TEST_F(FetchTest, WaitingPatientsFidgetAgainAndAgain) {
