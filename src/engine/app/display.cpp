@@ -54,7 +54,8 @@ Surface SurfaceOver(Picture& picture) {
 /// Left to itself the allocator soon keeps even whole pictures on its heap, which then only grows from level to level.
 void GivePicturesBackWhenFreed() {
 #ifdef __GLIBC__
-  constexpr int kPictureBytes = 64 << 10;
+  // Above the blocks that software OpenGL takes and frees in every frame: mapping those anew makes drawing much slower.
+  constexpr int kPictureBytes = 256 << 10;
   mallopt(M_MMAP_THRESHOLD, kPictureBytes);
 #endif
 }
