@@ -113,8 +113,10 @@ class AdsSdk {
   virtual ~AdsSdk() = default;
 
   /// `pauseAppUnderAds` is for Apple's phones, where a full-screen ad leaves the app running unless asked not to.
-  virtual void Initialize(const Tracked& owner, bool pauseAppUnderAds, std::function<void(const InitResult&)> onDone) = 0;
-  virtual void Load(const Tracked& owner, FullScreenFormat format, const std::string& unitId, std::function<void(FullScreenLoad)> onDone) = 0;
+  virtual void Initialize(const Tracked& owner, bool pauseAppUnderAds,
+                          std::function<void(const InitResult&)> onDone) = 0;
+  virtual void Load(const Tracked& owner, FullScreenFormat format, const std::string& unitId,
+                    std::function<void(FullScreenLoad)> onDone) = 0;
   virtual OwnedAd<BannerView> CreateBanner(const std::string& unitId, BannerSize size, BannerAnchor anchor) = 0;
 
   /// Pixels per layout unit; 0 when it is not known.

@@ -40,7 +40,8 @@ class Attribution {
   /// On Apple's phones nothing is sent until the user has answered the tracking prompt, or for that long.
   virtual void WaitForTrackingAuthorization(int seconds) = 0;
   /// `listener` may be null.
-  virtual void Initialize(const std::string& devKey, const std::string& appleAppId, Ref<ConversionListener> listener) = 0;
+  virtual void Initialize(const std::string& devKey, const std::string& appleAppId,
+                          Ref<ConversionListener> listener) = 0;
   virtual void Start() = 0;
 
   /// The service's id for this install.

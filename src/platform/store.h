@@ -42,7 +42,8 @@ class Store {
 
   virtual void CheckForUpdate(const Tracked& owner, std::function<void(const UpdateCheck&)> onDone) = 0;
   /// Downloads the update behind a screen of the store's own, which may delete asset packs to make room.
-  virtual void StartImmediateUpdate(const Tracked& owner, const UpdateInfo& info, std::function<void(const UpdateProgress&)> onProgress) = 0;
+  virtual void StartImmediateUpdate(const Tracked& owner, const UpdateInfo& info,
+                                    std::function<void(const UpdateProgress&)> onProgress) = 0;
   /// Installs what was downloaded. A real store restarts the app.
   virtual void CompleteUpdate(const Tracked& owner, std::function<void(UpdateError)> onDone) = 0;
 

@@ -60,8 +60,8 @@ Routine InAppUpdate::CheckForUpdate(std::function<void(bool)> isAvaiable) {
 
   const platform::UpdateInfo info = *appUpdateInfo_;
   updateStatus->SetText(fmt::format("Status: {} Version Code: {}", NameOf(info.availability), info.versionCode));
-  Log::Info("{}Status: {} AppUpdateStatus: {} VersionCode: {}", TAG, NameOf(info.availability), NameOf(info.installStatus),
-            info.versionCode);
+  Log::Info("{}Status: {} AppUpdateStatus: {} VersionCode: {}", TAG, NameOf(info.availability),
+            NameOf(info.installStatus), info.versionCode);
   co_await Seconds(kReadingSeconds);
   FirebaseManager::LogEvent("iau_check_" + NameOf(info.availability));
   ShowAvailability();
@@ -79,7 +79,8 @@ void InAppUpdate::ShowAvailability() {
       return updateStatus->SetText("An update has been triggered by the developer and is in progress.");
     case UpdateAvailability::UpdateAvailable:
       updateButton->interactable = true;
-      return updateStatus->SetText(fmt::format("An update available with VersionCode: {}", appUpdateInfo_->versionCode));
+      return updateStatus->SetText(
+          fmt::format("An update available with VersionCode: {}", appUpdateInfo_->versionCode));
   }
 }
 
@@ -138,7 +139,8 @@ Routine InAppUpdate::UpdateApp(Outcome onUpdateError) {
   Store().StartImmediateUpdate(progress, *appUpdateInfo_, progress.Receiver());
   co_await progress.Arrival();
   while (!progress->isDone) {
-    updateStatus->SetText(fmt::format("Update {} Download Process {:.1f}", NameOf(progress->status), progress->downloaded));
+    updateStatus->SetText(
+        fmt::format("Update {} Download Process {:.1f}", NameOf(progress->status), progress->downloaded));
     Log::Info("{}StartUpdate: {} {}", TAG, NameOf(progress->status), progress->downloaded);
     co_await Seconds(kProgressTick);
   }

@@ -112,7 +112,8 @@ class LevelTest : public EngineTest {
   /// Waits until the item's tray has arrived and it is the item's turn.
   void WaitForTurn(const Item& item) {
     const Node& tray = Level().khayDungCu->GetNode();
-    WaitUntil([&] { return item.CanInteract() && item.GetNode().IsUnder(tray) && Vec2(tray.LocalPosition()) == Vec2(0); });
+    WaitUntil(
+        [&] { return item.CanInteract() && item.GetNode().IsUnder(tray) && Vec2(tray.LocalPosition()) == Vec2(0); });
   }
 
   /// Reports the task's instruments as done and back, without their work.

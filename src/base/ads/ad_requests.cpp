@@ -78,7 +78,8 @@ void ReleaseBusyGate() {
 }
 
 void Accept(AdRequest request) {
-  AdsManager::SetStatus(AdsManager::DefaultMediation(), request.type, AdEvent::ShowRequest, request.placement, request.item);
+  AdsManager::SetStatus(AdsManager::DefaultMediation(), request.type, AdEvent::ShowRequest, request.placement,
+                        request.item);
   if (request.placement.empty()) request.placement = kDefaultAdName;
   if (request.item.empty()) request.item = kDefaultAdName;
   if (!RouteAd(request)) ReleaseBusyGate();

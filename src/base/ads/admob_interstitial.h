@@ -14,8 +14,8 @@ class AdmobInterstitial final : public AdmobComponent {
 
   /// `result` hears `LoadAvaiable`, `LoadNotAvaiable` or `LoadTimeOut`. An ad that is already loaded is shown instead.
   /// Empty texts keep those of the last call.
-  Routine LoadAd(AdCallback result, std::string adUnitId, std::string placementName, std::string itemName, float timeOut,
-                 bool onCloseDestroyAd);
+  Routine LoadAd(AdCallback result, std::string adUnitId, std::string placementName, std::string itemName,
+                 float timeOut, bool onCloseDestroyAd);
   /// Runs until the ad has gone. `result` hears `ShowSuccess` and then `Close`, or `ShowFailed`, or `ShowNotAvailable`.
   Routine ShowAd(AdCallback result, std::string placementName, std::string itemName, float delayShow);
   void DestroyAd();

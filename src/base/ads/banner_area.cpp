@@ -55,7 +55,8 @@ void AdsBannerObj::OnLateUpdate() {
   const float shortSide = std::min(parentSizeDelta_.x, parentSizeDelta_.y);
   rect.SetSize({shortSide, shortSide / defaultAspectRatio});
   const int height = AdsManager::SettingsAds().customSafeBannerArea = static_cast<int>(rect.Size().y);
-  if (isDebug) Log::Info("customSafeBannerArea Changed: {} aspectRatio: {:.3f}", height, shortSide / defaultScreenWidth);
+  if (isDebug)
+    Log::Info("customSafeBannerArea Changed: {} aspectRatio: {:.3f}", height, shortSide / defaultScreenWidth);
 }
 
 void AdsBannerArea::OnCreate() {

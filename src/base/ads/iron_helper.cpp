@@ -53,8 +53,8 @@ void IronHelper::OnBannerAdLoadFailed() {
 }
 
 void IronHelper::LogBanner(std::string_view operation, std::string_view tail) const {
-  AdsManager::Log(fmt::format("{}{} {} bannerPosition: {}{}", TAG(), operation, appKey_.empty() ? "UnSupport" : "********",
-                              BannerPositionName(), tail));
+  AdsManager::Log(fmt::format("{}{} {} bannerPosition: {}{}", TAG(), operation,
+                              appKey_.empty() ? "UnSupport" : "********", BannerPositionName(), tail));
 }
 
 }  // namespace molarkit

@@ -16,8 +16,8 @@ void PlaceholderAdapter::Show(AdType format, AdCallback onSuccess, std::string p
 
 void PlaceholderAdapter::OnBannerAdLoaded() {
   SetStatus(AdType::Banner, AdEvent::LoadAvaiable);
-  Log::Info("OnBannerAdLoaded: IsShowBannerRequest: {} bannerPosition: {}", Log::Flag(AdsManager::IsShowBannerRequest()),
-            BannerPositionName());
+  Log::Info("OnBannerAdLoaded: IsShowBannerRequest: {} bannerPosition: {}",
+            Log::Flag(AdsManager::IsShowBannerRequest()), BannerPositionName());
 }
 
 std::string PlaceholderAdapter::BannerPositionName() { return NameOf(AdsManager::SettingsAds().bannerPosition); }

@@ -98,7 +98,8 @@ Routine UMP::DOGatherConsent(bool reset) {
 }
 
 void UMP::ResetConsentInformation() {
-  AdsToast::ShowNotice("Ooop...! \"We\" want asks for your consent to improve the best experience!", kResetNoticeSeconds);
+  AdsToast::ShowNotice("Ooop...! \"We\" want asks for your consent to improve the best experience!",
+                       kResetNoticeSeconds);
   FirebaseManager::LogEvent("ump_reset");
   Service().Reset();
 }

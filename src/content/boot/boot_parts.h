@@ -5,7 +5,7 @@ class AdsSplash;
 class AdsToast;
 class InAppUpdate;
 class Node;
-}
+}  // namespace molarkit
 
 /// The screens of the boot scene.
 namespace molarkit::content {

@@ -12,9 +12,9 @@ class InAppUpdate;
 class Label;
 class Toggle;
 
-/// The boot: behind the loading overlay it brings up the data and the services, loads the scenes, shows the start-up ads
-/// with the year-of-birth screen while those are due, and hands the screen to the clinic. It survives the scene loads,
-/// and removes itself a second after the hand-over.
+/// The boot: behind the loading overlay it brings up the data and the services, loads the scenes, shows the start-up
+/// ads with the year-of-birth screen while those are due, and hands the screen to the clinic. It survives the scene
+/// loads, and removes itself a second after the hand-over.
 class AdsSplash final : public Component {
  public:
   /// From the start of the run until the hand-over. Game code waits for it before it shows ads.

@@ -68,7 +68,8 @@ Routine AdsSplash::IELoadInterOpen() {
   for (const Tier& tier : kInterTiers) {
     if (&tier == kInterTiers || adStatus_ == AdEvent::LoadNotAvaiable) {
       AdsToast::SetUpdate(tier.notice, tier.progress, timeOutLoadAd / 2, true);
-      Routine load = interAd->LoadAd(record, rotation.Current().value_or(""), kPlacement, tier.item, timeOutLoadAd, true);
+      Routine load =
+          interAd->LoadAd(record, rotation.Current().value_or(""), kPlacement, tier.item, timeOutLoadAd, true);
       co_await load;
       ++rotation.index;
     }

@@ -11,7 +11,8 @@ constexpr AdTip kTips[] = {
     {"ads/tips/crunch", "Crunch an apple", "Fruit and vegetables keep teeth strong.", Color::Hex(0xB8E6D8)},
     {"ads/tips/timer", "Brush for two minutes", "That is as long as your favourite song.", Color::Hex(0xFFD0DE)},
     {"ads/tips/water", "Drink plenty of water", "It washes the crumbs and the sugar away.", Color::Hex(0xFCE8BC)},
-    {"ads/tips/bedtime", "Clean teeth, sweet dreams", "After brushing, only water until morning.", Color::Hex(0xD1C7F0)},
+    {"ads/tips/bedtime", "Clean teeth, sweet dreams", "After brushing, only water until morning.",
+     Color::Hex(0xD1C7F0)},
     {"ads/tips/visit", "Visit your dentist", "Twice a year keeps your smile shining.", Color::Hex(0xFFE2C6)},
 };
 

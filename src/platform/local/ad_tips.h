@@ -7,7 +7,7 @@
 namespace molarkit {
 class Node;
 struct Placement;
-}
+}  // namespace molarkit
 
 namespace molarkit::platform {
 

@@ -53,7 +53,8 @@ void LocalAdsSdk::Load(const Tracked& owner, FullScreenFormat format, const std:
 }
 
 OwnedAd<BannerView> LocalAdsSdk::CreateBanner(const std::string&, BannerSize size, BannerAnchor anchor) {
-  Node& view = Screens::Open("BannerView", Screens::kBanner, [&](Node& node) { node.Add<LocalBanner>(*this, size, anchor); });
+  Node& view =
+      Screens::Open("BannerView", Screens::kBanner, [&](Node& node) { node.Add<LocalBanner>(*this, size, anchor); });
   return OwnedAd<BannerView>(view.Require<LocalBanner>());
 }
 

@@ -17,7 +17,8 @@ void LocalAttribution::Start() {
   journal_.Append({{"attribution", "start"}, {"apple_app_id", appleAppId_}, {"tracking_wait", trackingWait_}});
   LocalBackend::Get().AnswerOverNetwork("attribution.start", *this, [this](bool ok) {
     if (!listener_) return;
-    ok ? listener_->onConversionDataSuccess(R"({"status":"Organic"})") : listener_->onConversionDataFail("No connection");
+    ok ? listener_->onConversionDataSuccess(R"({"status":"Organic"})")
+       : listener_->onConversionDataFail("No connection");
   });
 }
 

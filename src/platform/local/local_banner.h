@@ -36,7 +36,8 @@ class LocalBanner final : public BannerView {
   const LocalAdsSdk& sdk_;
   BannerSize size_;
   BannerAnchor anchor_;
-  /// A custom position: x from the middle of the screen, so that it holds when the window is resized, and y from the top.
+  /// A custom position: x from the middle of the screen, so that it holds when the window is resized, and y from the
+  /// top.
   std::optional<Vec2> custom_;
   bool isLoaded_ = false;
   bool isHidden_ = false;

@@ -5,7 +5,7 @@
 namespace molarkit {
 class Button;
 class Image;
-}
+}  // namespace molarkit
 
 namespace molarkit::platform {
 

@@ -15,7 +15,8 @@ void AddRating(Node& card) {
   constexpr float kStarSize = 130;
   Node& row = ui::AddGroup(card, "Stars", LayoutGroup::Direction::Row, 6, ui::Centred({0, 30}));
   for (int rating = 1; rating <= kReviewStars; ++rating) {
-    Button& star = ui::AddButton(row, fmt::format("ReviewStar{}", rating), "ui/hud/big_star", ui::Centred({}, Vec2(kStarSize)));
+    Button& star =
+        ui::AddButton(row, fmt::format("ReviewStar{}", rating), "ui/hud/big_star", ui::Centred({}, Vec2(kStarSize)));
     star.onClick.Connect(row, [&row, rating] {
       for (int i = 0; i < kReviewStars; ++i) row.Child(i).GetBelow<Image>()->color.a = i < rating ? 1 : 0.3f;
     });
@@ -28,7 +29,8 @@ void LocalStore::CheckForUpdate(const Tracked& owner, std::function<void(const U
   LocalBackend::Get().AnswerOverNetwork("store.check", owner, [this, onDone](bool ok) {
     if (!ok) return onDone({.error = UpdateError::ErrorApiNotAvailable});
     const int offered = isUpdated_ ? 0 : LocalSettings::Value("store", "updateVersionCode", 0);
-    const auto availability = offered > 0 ? UpdateAvailability::UpdateAvailable : UpdateAvailability::UpdateNotAvailable;
+    const auto availability =
+        offered > 0 ? UpdateAvailability::UpdateAvailable : UpdateAvailability::UpdateNotAvailable;
     onDone({.info = UpdateInfo{.availability = availability, .versionCode = offered}});
   });
 }
@@ -38,8 +40,9 @@ void LocalStore::StartImmediateUpdate(const Tracked& owner, const UpdateInfo&,
   const LocalBackend& backend = LocalBackend::Get();
   const bool succeeds =
       backend.Succeeds("store.download") && !backend.offline && !LocalSettings::Value("store", "updateFails", false);
-  const UpdateProgress outcome = succeeds ? UpdateProgress{InstallStatus::Downloaded, 1, true}
-                                          : UpdateProgress{InstallStatus::Failed, 0, true, UpdateError::ErrorUpdateFailed};
+  const UpdateProgress outcome = succeeds
+                                     ? UpdateProgress{InstallStatus::Downloaded, 1, true}
+                                     : UpdateProgress{InstallStatus::Failed, 0, true, UpdateError::ErrorUpdateFailed};
   onProgress = WhileAlive(owner, std::move(onProgress));
 
   Screens::Open("StoreUpdate", Screens::kDialog, [&](Node& screen) {
@@ -48,13 +51,16 @@ void LocalStore::StartImmediateUpdate(const Tracked& owner, const UpdateInfo&,
     Screens::Write(screen, "Updating...", 52, ui::Centred({0, -60}, {800, 70}));
     Image& bar = Screens::AddBar(screen, ui::Centred({0, -150}, {620, 32}));
 
-    tween::Value(screen, 0.0f, succeeds ? 1.0f : 0.4f, kDownloadSeconds, [&bar, onProgress](float downloaded) {
-      bar.fillAmount = downloaded;
-      onProgress({InstallStatus::Downloading, downloaded});
-    }).Unscaled().OnComplete([&screen, onProgress, outcome] {
-      Screens::Close(screen);
-      onProgress(outcome);
-    });
+    tween::Value(screen, 0.0f, succeeds ? 1.0f : 0.4f, kDownloadSeconds,
+                 [&bar, onProgress](float downloaded) {
+                   bar.fillAmount = downloaded;
+                   onProgress({InstallStatus::Downloading, downloaded});
+                 })
+        .Unscaled()
+        .OnComplete([&screen, onProgress, outcome] {
+          Screens::Close(screen);
+          onProgress(outcome);
+        });
   });
 }
 

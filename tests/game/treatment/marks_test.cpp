@@ -1,11 +1,11 @@
+#include "engine/animation/particle_system.h"
+#include "engine/core/time.h"
 #include "game/treatment/mouth/bad_breath.h"
 #include "game/treatment/mouth/chipped_tooth.h"
 #include "game/treatment/mouth/dirty_tongue.h"
 #include "game/treatment/mouth/gum_wound.h"
 #include "game/treatment/mouth/sores.h"
 #include "game/treatment/mouth/tooth_mark.h"
-#include "engine/animation/particle_system.h"
-#include "engine/core/time.h"
 #include "support/level_test.h"
 
 namespace molarkit {
@@ -42,7 +42,11 @@ TEST_F(MarksTest, EachGoesInItsOwnStepsAndThenIgnoresContact) {
     float secondsPerStep;
   } cases[] = {
       {"stain", "Cao", [] { return ToothNumber(1).buaRang->RemoveBan(); }, 20, 0.15f},
-      {"tartar", "Cao", [] { return ToothNumber(2).caoRang->RemoveBanByTime({0.05f, 0.1f}); }, 20, 0.1f},
+      {"tartar", "Cao",
+       [] {
+         return ToothNumber(2).caoRang->RemoveBanByTime({0.05f, 0.1f});
+       },
+       20, 0.1f},
       {"chip", "GauTruc", [] { return ToothNumber(2).rangMe->DuocKhuTrung(); }, 10, 0.2f},
       {"blister", "GauTruc", [] { return The<MunLuoi>().RemoveBanByTime(); }, 20, 0.15f},
       {"ulcer", "Lion", [&] { return sore(true).RemoveBanByTime(); }, 10, 0.3f},
