@@ -93,8 +93,8 @@ Items AddSuctionTube(Workbench& bench) {
   bench.WhenSeated([](PatientLevel& level) { level.ongHut->SetTooth(level.player->GetTeeth().front()->GetNode()); });
 
   if (bench.HasOwnStep(Tool::SuctionTube)) {
-    AddDish(bench.root.AddChild("TubeDish", layout::kSideTable));
-    tube.GetNode().SetLocalPosition(layout::kSideTable + Px(0, -28));
+    AddSideTray(bench.root.AddChild("TubeTray", layout::kSideTable), "side_tray");
+    tube.GetNode().SetLocalPosition(layout::kSideTable + Px(0, -22));
   } else {
     tube.GetNode().SetLocalPosition(layout::kSideTable - Vec2(layout::kOffToTheSide, 0));
   }

@@ -13,6 +13,22 @@
 namespace molarkit::content {
 namespace {
 
+/// The face of the tooth in the close-up, which cheers up when its gum has healed.
+class ToothFace final : public Component {
+ public:
+  explicit ToothFace(VetViemLoi& wound) : wound_(wound) {}
+
+ private:
+  void OnUpdate() override {
+    if (wound_.render->color.a > 0) return;
+    GetNode().Require<SpriteRenderer>().sprite = Sprite::Load("close_ups/tooth/relieved");
+    tween::PunchScale(GetNode(), Vec2(0.15f), 0.6f, 6, 0.5f);
+    SetEnabled(false);
+  }
+
+  VetViemLoi& wound_;
+};
+
 VetViemLoi& AddWound(Node& closeUp, Vec2 at) {
   Node& node = AddTarget(closeUp, tag::kWound, {2.8f, 2.2f}, at);
   auto& wound = node.Add<VetViemLoi>();
@@ -36,6 +52,7 @@ void AddToothCloseUp(PatientLevel& level) {
   shade.GetNode().SetZ(-3);
   const Sprite& card = *AddSprite(closeUp, "close_ups/tooth/card", order::kCloseUp).sprite;
   level.vetViemLoi = AddWound(closeUp, card.Anchor("wound"));
+  AddSprite(closeUp, "close_ups/tooth/worried", order::kCloseUpMark).GetNode().Add<ToothFace>(*level.vetViemLoi);
   Node& point = AddInjectionPoint(closeUp, card.Anchor("injection"), /*lowerJaw=*/true, order::kCloseUpMark);
   level.diemTiem = point.SetLocalScale(1.4f).Require<DiemTiem>();
   closeUp.SetActive(false);

@@ -64,7 +64,7 @@ void AddWasteTray(PatientLevel& level) {
   Node& node = AddWaitingPlace(level.GetNode(), "WasteTray", layout::kWasteTray);
   node.tag = tag::kWasteTray;
   node.Add<BoxCollider>(Vec2(4.2f, 3), Vec2(0, 0.3f));
-  AddDish(node);
+  AddSideTray(node, "waste");
   auto& tray = node.Add<KhayDungRac>();
   level.khayDungRac = tray;
   tray.render = node.GetBelow<SpriteRenderer>();
@@ -86,8 +86,8 @@ void AddTrayTop(SlidingTable& table) {
   table.render = AddSprite(table.GetNode(), "instruments/trays/tray", order::kTray);
 }
 
-void AddDish(Node& node) {
-  AddSprite(node, "instruments/trays/waste", order::kTray);
+void AddSideTray(Node& node, const std::string& top) {
+  AddSprite(node, "instruments/trays/" + top, order::kTray);
   AddSprite(node, "instruments/trays/waste_arm", order::kTray).GetNode().SetZ(1);
 }
 

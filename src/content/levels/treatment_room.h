@@ -16,7 +16,7 @@ void BuildTreatmentRoom(PatientLevel& level);
 Node& AddTable(Node& level, const std::string& name, Vec2 place);
 /// Gives a table the instrument tray's top.
 void AddTrayTop(SlidingTable& table);
-/// A steel dish on its arm.
-void AddDish(Node& node);
+/// One of the small trays on the left, on its arm.
+void AddSideTray(Node& node, const std::string& top);
 
 }  // namespace molarkit::content
