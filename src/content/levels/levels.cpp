@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::string_view kLevelPrefix = "Levels/Dentist/Dentist-";
 
-/// The room that a piece takes on the tray. Brackets lie too close to be lit one by one.
-constexpr Vec2 kLong{3.8f, 1.75f}, kTall{3.8f, 3.2f}, kTooth{2.4f, 2.1f}, kUnlit{0};
+/// The room that a piece takes on the tray.
+constexpr Vec2 kLong{3.8f, 1.75f}, kTall{3.8f, 3.2f}, kTooth{2.4f, 2.1f}, kBracket{1.15f, 1.35f};
 
 struct ToolKind {
   Items (*add)(Workbench&);
@@ -50,16 +50,14 @@ const std::map<Tool, ToolKind> kToolKinds{
     {Tool::BlisterSwab,     {AddBlisterSwab,     ItemType::BinhTieuViem,    kTall}},
     {Tool::MouthMagnifier,  {AddMouthMagnifier,  ItemType::OngPhongDai,     kTall}},
     {Tool::GumSwab,         {AddGumSwab,         ItemType::BinhTieuViem,    kTall}},
-    {Tool::Brackets,        {AddBrackets,        ItemType::NiengRang,       kUnlit}},
+    {Tool::Brackets,        {AddBrackets,        ItemType::NiengRang,       kBracket}},
     {Tool::ArchBraces,      {AddArchBraces,      ItemType::NiengRang}},
 };
 // clang-format on
 
 Items AddTool(Workbench& bench, const ToolKind& kind) {
   const Items items = kind.add(bench);
-  for (const auto& item : items) {
-    if (kind.footprint != kUnlit) AddSpotlight(*item, kind.footprint);
-  }
+  for (const auto& item : items) AddSpotlight(*item, kind.footprint);
   return items;
 }
 
