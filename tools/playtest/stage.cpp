@@ -15,8 +15,10 @@ Stage::Stage(RunOptions options, const content::GameOptions& game)
     : options_(std::move(options)), dataDir_(std::filesystem::temp_directory_path() / "molarkit-playtest-XXXXXX") {
   if (!mkdtemp(dataDir_.data())) throw std::runtime_error("cannot make " + dataDir_);
   Log::OnLine().Connect(*this, [this](LogLevel level, std::string_view text) {
-    // Rightly logged as errors: a service that is made to fail, and a year of birth that is refused.
-    const bool mayBeError = options_.faults || text.starts_with("Age Select too ");
+    // Rightly logged as errors: a service that is made to fail, a year of birth that is refused, and a pause so early
+    // that there is nothing to save yet.
+    const bool mayBeError =
+        options_.faults || text.starts_with("Age Select too ") || text == "DataManager IsLoaded: False";
     const bool isComplaint = level >= (mayBeError ? LogLevel::Exception : LogLevel::Error);
     if (isComplaint && firstComplaint_.empty()) firstComplaint_ = fmt::format("the game logged: {}", text);
   });
