@@ -17,6 +17,9 @@
 #ifdef __SANITIZE_ADDRESS__
 // All that the graphics driver holds would look leaked once it was unloaded.
 extern "C" int dlclose(void*) noexcept { return 0; }
+// Where there is a desktop bus, SDL connects to it, and its library keeps a buffer to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
 #endif
 
 namespace molarkit {
