@@ -29,8 +29,8 @@ signalled() {
   kill "-$signal" $!
   wait $!
   status=$?
-  # The boot has warnings of its own.
-  grep -E 'sound|^error|^critical' "$said"
+  # The boot has warnings of its own, and a signal may come before there is any data to save.
+  grep -E 'sound|^error|^critical' "$said" | grep -v 'DataManager IsLoaded: False'
   return $status
 }
 
