@@ -39,7 +39,10 @@ void AddBannerPlaceholder(Node& canvas) {
 
 }  // namespace
 
-Node& AddSafeArea(Node& parent) { return AddBox(parent, "SafeArea").Add<SafeArea>().GetNode(); }
+Node& AddHudArea(Node& parent) {
+  Node& safe = AddBox(parent, "SafeArea").Add<SafeArea>().GetNode();
+  return AddBox(safe, "Hud").Add<HeightMatch>().GetNode();
+}
 
 GameUi AddGameUi(Node& scene) {
   Node& canvas = MakeCanvas(scene.AddChild("UIManager")).GetNode();

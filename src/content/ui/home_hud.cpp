@@ -51,7 +51,7 @@ void AddSmallPrint(Node& area, PanelManager& panels) {
 HomePanel& AddHomeHud(Node& canvas, PanelManager& panels) {
   Node& node = AddBox(canvas, "HomePanel");
   auto& home = node.Add<HomePanel>();
-  Node& area = AddSafeArea(node);
+  Node& area = AddHudArea(node);
 
   home.starTxt = AddStarCounter(area, kTopLeft, {72, kTopRow});
   home.shopBtn = AddRoundButton(area, "ShopButton", "shop", At(kTopLeft, {350, kTopRow}));

@@ -85,7 +85,7 @@ LevelPanel& AddLevelHud(Node& canvas) {
   Node& node = AddBox(canvas, "LevelPanel");
   node.SetActive(false);
   auto& hud = node.Add<LevelPanel>();
-  Node& area = AddSafeArea(node);
+  Node& area = AddHudArea(node);
   hud.backBtn = AddRoundButton(area, "LevelBackButton", "back", At(kTopLeft, {72, -68}));
   AddTask(area, hud);
   AddClock(area, hud);
@@ -115,7 +115,7 @@ EndGamePanel& AddResultScreen(Node& canvas) {
 
   result.noThanksBtn = AddRoundButton(node, "NoThanksButton", "home", At(kAboveAd, {480, -60}, Vec2(200)));
   result.noThanksBtn->GetNode().Add<Flourish>(Flourish::PopIn());
-  result.curStarTxt = AddStarCounter(AddSafeArea(node), kTopLeft, {72, -68});
+  result.curStarTxt = AddStarCounter(AddHudArea(node), kTopLeft, {72, -68});
   return result;
 }
 

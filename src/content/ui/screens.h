@@ -14,8 +14,9 @@ class ThemeAtHomeView;
 /// The parts of the game's canvas. Buttons have names that are unique in it.
 namespace molarkit::content {
 
-/// All of `parent` that no notch covers.
-Node& AddSafeArea(Node& parent);
+/// All of `parent` that no notch covers, where a screen's corner buttons sit: at the size that the screen's height
+/// allows, however square it is.
+Node& AddHudArea(Node& parent);
 
 HomePanel& AddHomeHud(Node& canvas, PanelManager& panels);
 ThemeAtHomeView& AddThemeRow(Node& homeHud);

@@ -160,7 +160,7 @@ ShopPanel& AddShop(Node& canvas) {
   shop.themeShopView = AddThemePage(node);
   shop.charShopView = AddCharacterPage(node);
 
-  Node& area = AddSafeArea(node);
+  Node& area = AddHudArea(node);
   shop.backBtn = AddRoundButton(area, "ShopBackButton", "back", At(kTopLeft, {72, -68}));
   shop.themeTab = AddTab(area, "ThemeTab", "ui/hud/room", -100);
   shop.charTab = AddTab(area, "CharacterTab", "patients/lobby/lion/icon", 100);

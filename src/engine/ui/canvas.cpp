@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+
 #include "engine/core/screen.h"
 #include "engine/draw/painter.h"
 #include "engine/draw/renderer.h"
@@ -76,6 +78,16 @@ void Canvas::FitToScreen() {
   const float pixelsPerUnit = contentScale_ * std::pow(stretch.x, 1 - match_) * std::pow(stretch.y, match_);
   const Vec2 size = Vec2(screenSize_) / pixelsPerUnit;
   GetNode().SetLocalScale(View().size.y / size.y).GetOrAdd<RectTransform>().SetSize(size);
+}
+
+void HeightMatch::OnLayout() {
+  const Canvas* canvas = GetNode().GetAbove<Canvas>();
+  RectTransform& rect = GetNode().Require<RectTransform>();
+  const RectTransform* parent = rect.Parent();
+  if (!canvas || !parent) return;
+  const float scale = std::max(1.0f, canvas->GetNode().Require<RectTransform>().Size().y / Canvas::kReferenceSize.y);
+  if (GetNode().LocalScale() != Vec2(scale)) GetNode().SetLocalScale(scale);
+  if (const Vec2 size = parent->Size() / scale; rect.Size() != size) rect.SetSize(size);
 }
 
 }  // namespace molarkit

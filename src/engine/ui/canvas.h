@@ -30,4 +30,12 @@ class Canvas final : public Overlay {
   Vec2i screenSize_{0};
 };
 
+/// Fills its parent, but draws what it holds as large as a canvas that matched the screen's height would, where that
+/// is larger. A squarer screen shrinks the whole canvas to keep its width, which the corners of a screen do not need:
+/// there buttons keep the size that they have for a finger on a wider screen.
+class HeightMatch final : public Component {
+ private:
+  void OnLayout() override;
+};
+
 }  // namespace molarkit
