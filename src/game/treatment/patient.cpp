@@ -97,7 +97,7 @@ void Player::OnClipComplete(std::string_view clip) {
 
 void Player::OnLateUpdate() {
   if (!isStartOpenMouth_) return;
-  const Vec2 scale(1, JawScale(*anim).value_or(Vec2(1)).y);
+  const Vec2 scale = JawScale(*anim).value_or(Vec2(1));
   for (const auto& tooth : teeth_) {
     if (const auto bone = BonePosition(*anim, tooth->toothName)) tooth->SetValueWithBone(*bone, scale);
   }

@@ -1,3 +1,5 @@
+#include <glm/common.hpp>
+
 #include "engine/animation/skeleton.h"
 #include "game/instruments/toothbrush.h"
 #include "game/treatment/mouth/jaw.h"
@@ -40,6 +42,33 @@ TEST_F(PatientTest, OpensHoldsClosesAndCheers) {
   int laps = 0;
   Figure().onComplete.Connect(*this, [&](std::string_view) { ++laps; });
   EXPECT_TRUE(PlayUntil([&] { return laps == 5; }));
+}
+
+TEST_F(PatientTest, TeethGrowAndShrinkWithTheJawThatCarriesThem) {
+  Create("Cao");
+  const Tooth& tooth = ToothNumber(9);
+  // The tooth's size against the room that the jaw gives it: the gap to its neighbour, and to the tooth across.
+  const auto fit = [&] {
+    const Vec2 at = *BonePosition(Figure(), "t_09"), beside = *BonePosition(Figure(), "t_10"),
+               across = *BonePosition(Figure(), "t_03");
+    return tooth.GetNode().WorldScale() / glm::abs(Vec2(beside.x - at.x, across.y - at.y));
+  };
+  std::vector<std::pair<std::string, Vec2>> onTheWay;
+  const auto film = [&](std::string_view clip) {
+    for (int frame = 0; Figure().IsCurrent(clip) && tooth.GetNode().IsActive(); ++frame, Step()) {
+      if (tooth.GetNode().WorldScale().y > 0.05f)
+        onTheWay.emplace_back(fmt::format("{}, frame {}", clip, frame), fit());
+    }
+  };
+
+  WaitUntil([] { return Figure().IsCurrent("GP_Open"); });
+  film("GP_Open");
+  Play(1);
+  const Vec2 open = fit();
+  Level().player->CloseMouth();
+  film("GP_Close");
+  EXPECT_GT(onTheWay.size(), 40u);
+  for (const auto& [moment, seen] : onTheWay) EXPECT_LT(Distance(seen / open, Vec2(1)), 0.01f) << moment;
 }
 
 TEST_F(PatientTest, EyesFollowATapForASecondAndAnInstrumentUntilItIsLetGo) {
