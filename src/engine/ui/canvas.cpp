@@ -80,12 +80,13 @@ void Canvas::FitToScreen() {
   GetNode().SetLocalScale(View().size.y / size.y).GetOrAdd<RectTransform>().SetSize(size);
 }
 
+void HeightMatch::OnCreate() { canvas_ = GetNode().GetAbove<Canvas>(); }
+
 void HeightMatch::OnLayout() {
-  const Canvas* canvas = GetNode().GetAbove<Canvas>();
   RectTransform& rect = GetNode().Require<RectTransform>();
   const RectTransform* parent = rect.Parent();
-  if (!canvas || !parent) return;
-  const float scale = std::max(1.0f, canvas->GetNode().Require<RectTransform>().Size().y / Canvas::kReferenceSize.y);
+  if (!canvas_ || !parent) return;
+  const float scale = std::max(1.0f, canvas_->GetNode().Require<RectTransform>().Size().y / Canvas::kReferenceSize.y);
   if (GetNode().LocalScale() != Vec2(scale)) GetNode().SetLocalScale(scale);
   if (const Vec2 size = parent->Size() / scale; rect.Size() != size) rect.SetSize(size);
 }

@@ -35,7 +35,10 @@ class Canvas final : public Overlay {
 /// there buttons keep the size that they have for a finger on a wider screen.
 class HeightMatch final : public Component {
  private:
+  void OnCreate() override;
   void OnLayout() override;
+
+  Ref<Canvas> canvas_;
 };
 
 }  // namespace molarkit
