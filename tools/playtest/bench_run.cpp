@@ -32,7 +32,7 @@ int PeakMegabytes() {
 }
 
 /// Draws and times the frames of a scene. Of the others it draws only enough for the game to load the textures that it
-/// would, and to free those that it would after a level.
+/// would, and to free those that it would when it leaves a scene.
 class FrameTimes final : public Tracked {
  public:
   FrameTimes(Stage& stage, std::function<bool()> isInScene) {
@@ -80,7 +80,10 @@ Figures MeasureClinic(const RunOptions& options) {
   int afterOneRound = 0;
   for (int level = 1; level <= kLevels; ++level) {
     TreatNextPatient(stage, finger, Style::Careful);
-    if (level == round) afterOneRound = PeakMegabytes();
+    if (level != round) continue;
+    // The round ends once the clinic has been refilled, as each of the later ones does.
+    SettleInClinic(stage, finger);
+    afterOneRound = PeakMegabytes();
   }
   Figures figures = times.Summary();
   figures.emplace_back("peak_after_one_round_mb", afterOneRound);

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/core/log.h"
 #include "engine/core/resources.h"
 #include "engine/core/time.h"
@@ -18,6 +22,16 @@ constexpr int kPatience = 8;
 /// How long after `Resources::ReleaseUnused` a texture has to show that it is still in use.
 constexpr int kGrace = 30;
 constexpr int kLongIdle = 60 * 60;
+/// How often to look for textures that have been idle that long.
+constexpr int kIdleCheckEvery = 60;
+
+/// Gives the system back the pages that freed textures leave empty inside the heap. The allocator keeps them
+/// otherwise, and the leftovers of each scene add to the next one's peak.
+void TrimHeap() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 }  // namespace
 
@@ -95,8 +109,11 @@ void SpriteTextures::BeginFrame(bool still) {
   ++frame_;
   std::erase_if(copies_, [](const Copy& copy) { return !copy.source; });
   if (Time::Frame() < releaseAt_) return;
+  // Trimming walks the whole heap, which is worth it only once a scene has been let go.
+  const bool released = releaseAfter_ == kGrace;
   FreeIdleFor(std::exchange(releaseAfter_, kLongIdle));
-  releaseAt_ = Time::Frame() + kLongIdle;
+  if (released) TrimHeap();
+  releaseAt_ = Time::Frame() + kIdleCheckEvery;
 }
 
 void SpriteTextures::FreeIdleFor(std::int64_t frames) {

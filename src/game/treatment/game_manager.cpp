@@ -101,6 +101,8 @@ void GameManager::EnterLevel(const Template& level) {
   auto& flow = curLevelGo_->Require<DentistManagerBase>();
   flow.levelId = curentLevelId_;
   levelPanel->onLeave.Connect(flow, [&flow] { flow.Abandon(); });
+  // The clinic stays hidden until the way home, so what only it shows can go, as the way home lets the level go.
+  Resources::ReleaseUnused();
 }
 
 void GameManager::BackToHome() {

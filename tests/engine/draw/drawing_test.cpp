@@ -143,6 +143,25 @@ TEST_P(Drawing, ReleasingFreesOnlyWhatIsNoLongerDrawn) {
   EXPECT_THAT(std::exchange(exceptions_, {}), ElementsAre(HasSubstr("shapes/white")));
 }
 
+TEST_P(Drawing, ATextureIsFreedSoonAfterAMinuteOfIdleness) {
+  constexpr int kMinute = 60 * 60, kSecond = 60, kFramesPerDraw = 10;
+  auto& idle = Add("shapes/white", {4, 0, 0});
+  // Well after the first look for idle textures, so that the next one is not due just when this one is a minute idle.
+  for (int frame = 0; frame < 2 * kSecond; ++frame) {
+    Step();
+    display_->Draw();
+  }
+  idle.SetEnabled(false);
+  std::filesystem::remove_all(Assets::File("art"));
+  for (int frame = 0; frame < kMinute + 2 * kSecond; ++frame) {
+    Step();
+    if (frame % kFramesPerDraw == 0) display_->Draw();
+  }
+  idle.SetEnabled(true);
+  display_->Draw();
+  EXPECT_THAT(std::exchange(exceptions_, {}), ElementsAre(HasSubstr("shapes/white")));
+}
+
 TEST_P(Drawing, ClipsAndOpacitiesNest) {
   Scene().AddChild("ui").Add<Sketch>([](Painter& painter) {
     const Rect all = Rect::Around(Vec2(0), Vec2(99));
