@@ -1,6 +1,5 @@
 #include "base/ads/ads_manager.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "base/ads/admob_helper.h"
@@ -24,7 +23,6 @@ using namespace std::chrono_literals;
 
 /// So that the run's first request passes the time gates.
 constexpr auto kHeadStart = 600s;
-constexpr int kLargestRewardFactor = 5;
 constexpr Vec2i kTestMrecOffset{0, -32};
 
 void OnAdmobInit(bool isInit) {
@@ -134,12 +132,7 @@ GameConfig& AdsManager::GameConfig() {
   return live ? *live : AdsState::Get().fallbackGameConfig;
 }
 
-int AdsManager::SoftCurrencyByReward() {
-  const auto base = static_cast<float>(GameConfig().rewardByAd());
-  const float grown =
-      std::floor((static_cast<float>(UserData().adTotal()) * GameConfig().rewardLevelScale() + 1) * base);
-  return static_cast<int>(std::clamp(grown, base, kLargestRewardFactor * base));
-}
+int AdsManager::SoftCurrencyByReward() { return DataManager::SoftCurrencyByReward(); }
 
 void AdsManager::PauseApp(bool pause) {
   MainThreadQueue::Enqueue([pause] {

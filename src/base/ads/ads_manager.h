@@ -95,6 +95,7 @@ class AdsManager final : public Component {
   /// The live ones, or stand-ins that are never saved until the data is loaded.
   static molarkit::UserData& UserData();
   static molarkit::GameConfig& GameConfig();
+  /// `DataManager::SoftCurrencyByReward`: the stand-ins pay nothing of their own.
   static int SoftCurrencyByReward();
 
   /// Stops or restarts the game's time and sound at the next pass of the main-thread queue. The game stays paused for

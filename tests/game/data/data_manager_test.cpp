@@ -4,6 +4,7 @@
 
 #include <sys/resource.h>
 
+#include "base/ads/ads_manager.h"
 #include "base/game_state.h"
 #include "engine/storage/preferences.h"
 #include "support/services_test.h"
@@ -133,12 +134,15 @@ TEST_F(DataManagerTest, CountsPlaysWinsAndEndsOnceEvenWithASecondManager) {
 }
 
 TEST_F(DataManagerTest, TheAdRewardGrowsToFiveTimesItsBase) {
+  // The ads layer's stand-in records must not pay their own reward before the data is loaded.
   EXPECT_EQ(DataManager::SoftCurrencyByReward(), 500);
+  EXPECT_EQ(AdsManager::SoftCurrencyByReward(), 500);
   UserData& profile = Launch();
   const std::pair<std::int64_t, int> cases[] = {{0, 250}, {3, 287}, {1000, 1250}, {INT64_MAX, 1250}};
   for (const auto& [ads, reward] : cases) {
     profile.SetAdRewarded(ads);
     EXPECT_EQ(DataManager::SoftCurrencyByReward(), reward) << ads;
+    EXPECT_EQ(AdsManager::SoftCurrencyByReward(), reward) << ads;
   }
 }
 
