@@ -1,6 +1,6 @@
 #include "base/ads/ad_routing.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "base/ads/admob_helper.h"
 #include "base/ads/ads_manager.h"

@@ -1,6 +1,6 @@
 #include "game/clinic/dentist_home.h"
 
-#include <algorithm>
+#include <cmath>
 
 #include "engine/animation/particle_system.h"
 #include "engine/core/time.h"
