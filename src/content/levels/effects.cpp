@@ -83,12 +83,12 @@ class Spotlight final : public Component {
     constexpr float kFadeSeconds = 0.25f;
     const bool waiting = std::ranges::any_of(
         items_, [](const auto& item) { return item->CanInteract() && item->IsActive() && item->IsResting(); });
-    light_.color.a = waiting ? std::min(light_.color.a + Time::Delta() / kFadeSeconds, 1.0f) : 0;
-    light_.SetEnabled(waiting);
+    light_->color.a = waiting ? std::min(light_->color.a + Time::Delta() / kFadeSeconds, 1.0f) : 0;
+    light_->SetEnabled(waiting);
   }
 
   Items items_;
-  SpriteRenderer& light_;
+  Ref<SpriteRenderer> light_;
 };
 
 void BuildParticle(Node& node) {

@@ -20,13 +20,13 @@ class ToothFace final : public Component {
 
  private:
   void OnUpdate() override {
-    if (wound_.render->color.a > 0) return;
+    if (wound_->render->color.a > 0) return;
     GetNode().Require<SpriteRenderer>().sprite = Sprite::Load("close_ups/tooth/relieved");
     tween::PunchScale(GetNode(), Vec2(0.15f), 0.6f, 6, 0.5f);
     SetEnabled(false);
   }
 
-  VetViemLoi& wound_;
+  Ref<VetViemLoi> wound_;
 };
 
 VetViemLoi& AddWound(Node& closeUp, Vec2 at) {
