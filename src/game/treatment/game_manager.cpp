@@ -129,8 +129,8 @@ void GameManager::LoadLevels() {
 }
 
 void GameManager::BindLevels() {
+  const auto levels = Resources::LoadAll<Template>(kLevelFolder);
   for (auto& [patient, info] : levelPaths) {
-    const auto levels = Resources::LoadAll<Template>(kLevelFolder);
     const auto level = std::ranges::find_if(
         levels, [ending = '-' + NameOf(patient)](const Template* each) { return each->name.ends_with(ending); });
     info.pf = level == levels.end() ? nullptr : *level;
