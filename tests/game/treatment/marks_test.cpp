@@ -102,6 +102,17 @@ TEST_F(MarksTest, GumOpensAtTheEighthCutAndItsPusTakesEightSoaks) {
 
   EXPECT_EQ(WearAway([] { return The<VetMu>().DuocThamBong(); }).steps, 8);
   EXPECT_FALSE(wound.vetMuTf->IsActive());
+
+  // The tooth above it looks worried until the gum spray has healed it.
+  const auto faces = [](const char* look) {
+    return std::ranges::count(Level().toothDetail->GetAllBelow<SpriteRenderer>(), Sprite::Load(look),
+                              [](const SpriteRenderer* render) { return render->sprite; });
+  };
+  WearAway([&] { return wound.LamMoVetViem(); });
+  EXPECT_EQ(faces("close_ups/tooth/worried"), 1);
+  Step();
+  EXPECT_EQ(faces("close_ups/tooth/worried"), 0);
+  EXPECT_EQ(faces("close_ups/tooth/relieved"), 1);
 }
 
 TEST_F(MarksTest, CloudVanishesOnceItIsThin) {
