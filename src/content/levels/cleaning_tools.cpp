@@ -61,7 +61,7 @@ Items AddPlaqueSpray(Workbench& bench) {
 }
 
 Items AddFloss(Workbench& bench) {
-  auto& floss = bench.AddInstrument<ChiNhaKhoa>("floss", "Nothing");
+  auto& floss = bench.AddInstrument<ChiNhaKhoa>("floss", tag::kNothing);
   floss.ps = AddPuff(floss.GetNode(), "effects/dot", Color::Hex(0x88D069));
   floss.point->Add<BoxCollider>(Vec2(0.5f, 0.8f)).isTrigger = true;
   floss.point->Add<ChiNhaKhoaCollide>().chiNhaKhoa = floss;

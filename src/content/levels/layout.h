@@ -39,6 +39,8 @@ inline constexpr const char* kWasteTray = "KhayDungRac";
 inline constexpr const char* kPasteBowl = "BatCao";
 inline constexpr const char* kDropZone = "OngHutCollide";
 inline constexpr const char* kArch = "NiengRang2Target";
+/// The tag of no target: for an instrument whose contacts come through a relay, or that looks under its tip itself.
+inline constexpr const char* kNothing = "Nothing";
 
 }  // namespace tag
 }  // namespace molarkit::content

@@ -38,7 +38,7 @@ KinhLup& AddMagnifier(Workbench& bench, Tool tool, KinhLupType type, Node& targe
   if (stand) magnifier.SetStartPos(stand->GetNode());
   magnifier.stand = stand;
   magnifier.kinhLupType = type;
-  magnifier.collideTag = "Nothing";
+  magnifier.collideTag = tag::kNothing;
   magnifier.rotateOnDown = 0;
   magnifier.mouseDownLs = Vec2(1.15f);
   magnifier.hintObjectList = {target};
@@ -113,7 +113,7 @@ Items AddScraper(Workbench& bench) {
   auto& coating = look.GetNode().Add<ErasePartImage>();
   coating.boxCollider = look.GetNode().Add<BoxCollider>(look.LocalBounds().size, look.LocalBounds().Centre());
 
-  auto& scraper = bench.AddInstrument<LayTuaLuoi>("scraper", "Nothing");
+  auto& scraper = bench.AddInstrument<LayTuaLuoi>("scraper", tag::kNothing);
   scraper.tuaLuoi = coating;
   scraper.mainHitTf = scraper.point;
   scraper.dungcuWidth = 26;
