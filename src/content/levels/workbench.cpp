@@ -1,6 +1,7 @@
 #include "content/levels/workbench.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "content/levels/treatment_room.h"
 #include "engine/animation/skeleton.h"
@@ -19,7 +20,7 @@ class Workbench::Admission final : public Component {
  private:
   void OnStart() override {
     auto& level = GetNode().Require<PatientLevel>();
-    for (const auto& [problem, numbers] : plan_.problems) {
+    for (const Problem problem : plan_.problems | std::views::keys) {
       Prescribe(problem, Afflicted(level, plan_, problem), treatedBy[problem]);
     }
     for (const auto& step : steps) step(level);
