@@ -7,7 +7,7 @@
 namespace molarkit {
 
 RectTransform& Widget::GetRect() const {
-  if (!rect_) rect_ = &GetNode().Require<RectTransform>();
+  if (!rect_) rect_ = GetNode().Require<RectTransform>();
   return *rect_;
 }
 

@@ -16,7 +16,7 @@ class Widget : public Component {
   virtual void Draw(Painter& /*painter*/) const {}
 
  private:
-  mutable RectTransform* rect_ = nullptr;
+  mutable Ref<RectTransform> rect_;
 };
 
 /// A widget that answers to the finger.

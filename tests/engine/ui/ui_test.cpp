@@ -1,5 +1,6 @@
 #include "engine/core/screen.h"
 #include "engine/input/input.h"
+#include "engine/scene/world.h"
 #include "engine/ui/build.h"
 #include "support/engine_test.h"
 
@@ -91,6 +92,13 @@ TEST_F(UiTest, WhatLiesInFrontBlocksUnlessItLetsTouchesThrough) {
   EXPECT_TRUE(tapGetsThrough());
   canvas_.Add<CanvasGroup>().interactable = false;
   EXPECT_FALSE(tapGetsThrough());
+}
+
+TEST_F(UiTest, AWidgetWhoseRectangleHasGoneSaysSoInsteadOfUsingIt) {
+  Image& image = AddImage(canvas_, "Image", kFace);
+  World::Get().Doom(image.GetRect());
+  Step();
+  EXPECT_THROW(image.GetRect(), std::logic_error);
 }
 
 TEST_F(UiTest, TogglesAndSlidersFollowTheFinger) {
