@@ -104,13 +104,16 @@ void SettleInClinic(Stage& stage, Finger& finger) {
 }
 
 void CallPatient(Stage& stage, Finger& finger, const PlayerAtHome& patient) {
-  const std::string name = NameOf(patient.levelId);
+  const LevelId called = patient.levelId;
+  const std::string name = NameOf(called);
+  const Ref<const PlayerAtHome> waiting = patient;
   stage.WaitFor(name + " to take the tap", [&] {
     if (AnswerPrompt(stage, finger)) return false;
-    if (!finger.Tap(patient.GetNode())) DragIntoView(finger, patient.GetNode());
+    Expect(static_cast<bool>(waiting), name + " left the floor before it was called");
+    if (!finger.Tap(waiting->GetNode()) && waiting) DragIntoView(finger, waiting->GetNode());
     return DentistHome::instance->curChoosed != LevelId::None;
   });
-  Expect(DentistHome::instance->curChoosed == patient.levelId, "a tap on " + name + " called another patient");
+  Expect(DentistHome::instance->curChoosed == called, "a tap on " + name + " called another patient");
 
   const double tappedAt = Time::Now();
   for (const char* moment : {"nurse", "fetch"}) {
