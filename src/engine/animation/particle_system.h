@@ -91,7 +91,6 @@ class ParticleSystem final : public Renderer {
   /// Adds that many particles now.
   void Emit(int count);
 
-  bool IsEmitting() const { return emitting_; }
   /// It is emitting, or has ended by itself and still has particles. False once it is stopped.
   bool IsPlaying() const { return playing_; }
 

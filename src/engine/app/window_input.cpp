@@ -11,7 +11,6 @@ using Type = PointerEvent::Type;
 void ReportKey(const SDL_KeyboardEvent& key) {
   if (key.repeat) return;
   if (key.keysym.sym == SDLK_SPACE) Input::FeedKey(Key::Space, key.state == SDL_PRESSED);
-  if (key.keysym.sym == SDLK_s) Input::FeedKey(Key::S, key.state == SDL_PRESSED);
 }
 
 }  // namespace

@@ -59,7 +59,6 @@ Vec2 PointerInWorld() { return Camera::Main() ? Camera::Main()->ScreenToWorld(Po
 bool IsHeld() { return RunState<State>().held; }
 bool WentDown() { return RunState<State>().wentDown; }
 bool WentUp() { return RunState<State>().wentUp; }
-bool KeyWentDown(Key key) { return std::ranges::count(RunState<State>().keys, KeyEvent(key, true)) > 0; }
 bool KeyWentUp(Key key) { return std::ranges::count(RunState<State>().keys, KeyEvent(key, false)) > 0; }
 
 std::vector<Node*> UiHitsAt(Vec2 screenPoint) {

@@ -15,9 +15,9 @@ struct PointerEvent {
   Vec2 screenPoint{0};
 };
 
-enum class Key { Space, S };
+enum class Key { Space };
 
-/// The one pointer, a finger or the mouse's left button, and the few keys that developers use.
+/// The one pointer, a finger or the mouse's left button, and the one key that developers use.
 namespace Input {
 
 /// In screen pixels.
@@ -28,7 +28,6 @@ bool IsHeld();
 /// In this frame.
 bool WentDown();
 bool WentUp();
-bool KeyWentDown(Key key);
 bool KeyWentUp(Key key);
 
 /// The nodes of the UI that block the finger at a point, front-most first.

@@ -208,12 +208,6 @@ void KillId(std::string_view id) {
   ForEachPlaying([&](TweenState& state) { state.over = state.id == id; });
 }
 
-void CompleteId(std::string_view id) {
-  ForEachPlaying([&](TweenState& state) {
-    if (state.id == id) Tween(state).Complete();
-  });
-}
-
 void Update() {
   ForEachPlaying([](TweenState& state) {
     state.elapsed += state.unscaled ? Time::UnscaledDelta() : Time::Delta();

@@ -130,7 +130,6 @@ Tween After(const Tracked& owner, float seconds, Action action);
 void Kill(const Tracked& target);
 void Complete(const Tracked& target);
 void KillId(std::string_view id);
-void CompleteId(std::string_view id);
 
 /// Moves every tween on by this frame. The engine calls it.
 void Update();

@@ -72,7 +72,6 @@ Routine LocalFullScreenAd::Play(bool succeeds) {
     onRewardEarned.Emit({"reward", 1});
   }
   // The button begins to beckon only when there is nothing left to wait for.
-  if (!close_) co_return;
   tween::Scale(close_->GetNode(), 1.15f, 0.5f)
       .SetEase(Ease::InOutSine)
       .SetLoops(Tween::kForever, Loop::Yoyo)
