@@ -1,8 +1,12 @@
 #include <filesystem>
 
+#include "platform/ads_sdk.h"
+#include "platform/consent.h"
 #include "platform/local/journal.h"
 #include "platform/local/local_backend.h"
 #include "platform/local/local_settings.h"
+#include "platform/services.h"
+#include "platform/store.h"
 #include "support/services_test.h"
 
 namespace molarkit::platform {
@@ -23,6 +27,17 @@ TEST_F(LocalServicesTest, AnswersComeLaterAlsoWhileTimeStandsStillAndOnlyToLivin
   EXPECT_THAT(answers, testing::IsEmpty());
   Step();
   EXPECT_THAT(answers, testing::ElementsAre(true, false));
+}
+
+TEST_F(LocalServicesTest, AStandInThatIsReplacedLeavesItsLateAnswersUnsent) {
+  int answers = 0;
+  Get<Consent>().Update(*this, {}, [&](const auto&) { ++answers; });
+  Get<AdsSdk>().Initialize(*this, false, [&](const auto&) { ++answers; });
+  Get<Store>().CheckForUpdate(*this, [&](const auto&) { ++answers; });
+  Get<Store>().CompleteUpdate(*this, [&](auto) { ++answers; });
+  InstallLocalServices();
+  Play(1);
+  EXPECT_EQ(answers, 0);
 }
 
 TEST_F(LocalServicesTest, FaultsAreLateOrFailedAnswersThatRepeatWithTheSeed) {

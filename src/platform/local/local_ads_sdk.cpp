@@ -29,10 +29,10 @@ class AppStateNotifier final : public Component {
 
 void LocalAdsSdk::Initialize(const Tracked& owner, bool, std::function<void(const InitResult&)> onDone) {
   // Like a real SDK it starts offline too, and leaves the failing to its loads.
-  LocalBackend::Get().Answer("ads.init", owner, [this, onDone](bool ok) {
-    isInitialized_ = true;
-    onDone(std::vector<AdapterStatus>{{"Local", ok ? "Ready" : "NotReady"}});
-  });
+  LocalBackend::Get().Answer("ads.init", owner, WhileAlive(*this, [this, onDone](bool ok) {
+                               isInitialized_ = true;
+                               onDone(std::vector<AdapterStatus>{{"Local", ok ? "Ready" : "NotReady"}});
+                             }));
 }
 
 void LocalAdsSdk::Fill(std::string_view request, const Tracked& owner,

@@ -7,7 +7,7 @@ namespace molarkit::platform {
 /// Serves tooth-care tips as ads of every format. The settings' "ads" may have "noFill" and "failShows". Its requests
 /// are "ads.init", "ads.show", and "ads.load." with "banner", "mrec", "interstitial", "rewarded",
 /// "rewardedInterstitial" or "appOpen".
-class LocalAdsSdk : public AdsSdk {
+class LocalAdsSdk : public AdsSdk, public Tracked {
  public:
   /// In layout units, whatever the window's size.
   static constexpr float kScreenHeight = 720;

@@ -49,12 +49,12 @@ void FillStrip(Node& card, const AdTip& tip, bool isWide) {
 }  // namespace
 
 void LocalBanner::Load(const std::map<std::string, std::string>&) {
-  sdk_.Fill(size_ == BannerSize::MediumRectangle ? "ads.load.mrec" : "ads.load.banner", *this,
-            [this](const std::string& error) {
-              if (!IsLive()) return;
-              isLoaded_ = error.empty();
-              isLoaded_ ? onLoaded.Emit() : onLoadFailed.Emit(error);
-            });
+  sdk_->Fill(size_ == BannerSize::MediumRectangle ? "ads.load.mrec" : "ads.load.banner", *this,
+             [this](const std::string& error) {
+               if (!IsLive()) return;
+               isLoaded_ = error.empty();
+               isLoaded_ ? onLoaded.Emit() : onLoadFailed.Emit(error);
+             });
 }
 
 void LocalBanner::Hide() {
@@ -69,17 +69,17 @@ void LocalBanner::SetPosition(BannerAnchor anchor) {
   custom_.reset();
 }
 
-void LocalBanner::SetPosition(Vec2i topLeft) { custom_ = Vec2(topLeft) - Vec2(sdk_.DeviceSafeWidth() / 2, 0); }
+void LocalBanner::SetPosition(Vec2i topLeft) { custom_ = Vec2(topLeft) - Vec2(sdk_->DeviceSafeWidth() / 2, 0); }
 
 Vec2 LocalBanner::Size() const {
-  if (size_ == BannerSize::Adaptive) return {sdk_.DeviceSafeWidth(), kAdaptiveHeight};
+  if (size_ == BannerSize::Adaptive) return {sdk_->DeviceSafeWidth(), kAdaptiveHeight};
   return size_ == BannerSize::Standard ? kStandardSize : kMediumRectangleSize;
 }
 
-Vec2 LocalBanner::SizeInPixels() const { return Size() * sdk_.DeviceScale(); }
+Vec2 LocalBanner::SizeInPixels() const { return Size() * sdk_->DeviceScale(); }
 
 Rect LocalBanner::Frame() const {
-  const Vec2 safe = Screen::SafeArea().size / sdk_.DeviceScale();
+  const Vec2 safe = Screen::SafeArea().size / sdk_->DeviceScale();
   const Vec2 room = safe - Size();
   if (custom_) return {{safe.x / 2 + custom_->x, room.y - custom_->y}, Size()};
   const float y = anchor_ == BannerAnchor::Top ? room.y : anchor_ == BannerAnchor::Centre ? room.y / 2 : 0;
@@ -92,7 +92,7 @@ void LocalBanner::OnUpdate() {
   const bool isNewTip = untilNextTip_ <= 0;
   if (isNewTip) ShowNextTip();
 
-  const Vec2 centre = Screen::SafeArea().min / sdk_.DeviceScale() + Frame().Centre();
+  const Vec2 centre = Screen::SafeArea().min / sdk_->DeviceScale() + Frame().Centre();
   card_->Place(At(kBottomLeft, centre * kCanvasUnitsPerLayoutUnit, Size() * kCanvasUnitsPerLayoutUnit));
   card_->GetNode().SetActive(true);
   if (isNewTip) onPaid.Emit({kMicrosPerTip, "USD"});

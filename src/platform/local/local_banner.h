@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/ads_sdk.h"
+#include "platform/local/local_ads_sdk.h"
 
 namespace molarkit {
 class RectTransform;
 }
 
 namespace molarkit::platform {
-
-class LocalAdsSdk;
 
 /// A tip in a strip or a medium rectangle, on a canvas node of its own. While it is seen it changes its tip, and is
 /// paid, twice a minute. A tap only counts as a click.
@@ -33,7 +32,7 @@ class LocalBanner final : public BannerView {
   Rect Frame() const;
   void ShowNextTip();
 
-  const LocalAdsSdk& sdk_;
+  Ref<const LocalAdsSdk> sdk_;
   BannerSize size_;
   BannerAnchor anchor_;
   /// A custom position: x from the middle of the screen, so that it holds when the window is resized, and y from the

@@ -54,11 +54,11 @@ void LocalConsent::Update(const Tracked& owner, const ConsentRequest& request, D
   const bool required = request.debugGeography == DebugGeography::Disabled
                             ? LocalSettings::Value("consent", "required", false)
                             : request.debugGeography == DebugGeography::EEA;
-  LocalBackend::Get().AnswerOverNetwork("consent.update", owner, [this, required, onDone](bool ok) {
-    if (!ok) return onDone("Error making request.");
-    isRequired_ = required;
-    onDone(std::nullopt);
-  });
+  LocalBackend::Get().AnswerOverNetwork("consent.update", owner, WhileAlive(*this, [this, required, onDone](bool ok) {
+                                          if (!ok) return onDone("Error making request.");
+                                          isRequired_ = required;
+                                          onDone(std::nullopt);
+                                        }));
 }
 
 void LocalConsent::ShowFormIfRequired(const Tracked& owner, Done onDone) {

@@ -6,7 +6,7 @@ namespace molarkit::platform {
 
 /// Asks only when "required" is set in the settings' "consent", and keeps the answer in the file "consent" of the data
 /// folder. Either answer allows ads. Its requests are "consent.update" and "consent.form".
-class LocalConsent : public Consent {
+class LocalConsent : public Consent, public Tracked {
  public:
   ConsentStatus Status() const override;
   bool CanRequestAds() const override;

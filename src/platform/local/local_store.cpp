@@ -26,13 +26,14 @@ void AddRating(Node& card) {
 }  // namespace
 
 void LocalStore::CheckForUpdate(const Tracked& owner, std::function<void(const UpdateCheck&)> onDone) {
-  LocalBackend::Get().AnswerOverNetwork("store.check", owner, [this, onDone](bool ok) {
-    if (!ok) return onDone({.error = UpdateError::ErrorApiNotAvailable});
-    const int offered = isUpdated_ ? 0 : LocalSettings::Value("store", "updateVersionCode", 0);
-    const auto availability =
-        offered > 0 ? UpdateAvailability::UpdateAvailable : UpdateAvailability::UpdateNotAvailable;
-    onDone({.info = UpdateInfo{.availability = availability, .versionCode = offered}});
-  });
+  LocalBackend::Get().AnswerOverNetwork(
+      "store.check", owner, WhileAlive(*this, [this, onDone](bool ok) {
+        if (!ok) return onDone({.error = UpdateError::ErrorApiNotAvailable});
+        const int offered = isUpdated_ ? 0 : LocalSettings::Value("store", "updateVersionCode", 0);
+        const auto availability =
+            offered > 0 ? UpdateAvailability::UpdateAvailable : UpdateAvailability::UpdateNotAvailable;
+        onDone({.info = UpdateInfo{.availability = availability, .versionCode = offered}});
+      }));
 }
 
 void LocalStore::StartImmediateUpdate(const Tracked& owner, const UpdateInfo&,
@@ -65,10 +66,10 @@ void LocalStore::StartImmediateUpdate(const Tracked& owner, const UpdateInfo&,
 }
 
 void LocalStore::CompleteUpdate(const Tracked& owner, std::function<void(UpdateError)> onDone) {
-  LocalBackend::Get().Answer("store.install", owner, [this, onDone](bool ok) {
-    isUpdated_ = ok;
-    onDone(ok ? UpdateError::NoError : UpdateError::ErrorInternalError);
-  });
+  LocalBackend::Get().Answer("store.install", owner, WhileAlive(*this, [this, onDone](bool ok) {
+                               isUpdated_ = ok;
+                               onDone(ok ? UpdateError::NoError : UpdateError::ErrorInternalError);
+                             }));
 }
 
 void LocalStore::RequestReview(const Tracked& owner, std::function<void(ReviewError)> onDone) {

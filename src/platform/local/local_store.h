@@ -6,7 +6,7 @@ namespace molarkit::platform {
 
 /// Offers an update when the settings' "store" has an "updateVersionCode", pretends to download it, and shows a review
 /// prompt that sends nothing. Its requests are "store.check", "store.download", "store.install" and "store.review".
-class LocalStore : public Store {
+class LocalStore : public Store, public Tracked {
  public:
   void CheckForUpdate(const Tracked& owner, std::function<void(const UpdateCheck&)> onDone) override;
   void StartImmediateUpdate(const Tracked& owner, const UpdateInfo& info,
