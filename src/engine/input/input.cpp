@@ -65,7 +65,7 @@ std::vector<Node*> UiHitsAt(Vec2 screenPoint) {
   std::vector<Node*> hits;
   const auto overlays = Overlay::InOrder();
   for (auto overlay = overlays.rbegin(); overlay != overlays.rend(); ++overlay) {
-    (*overlay)->HitTest(Overlay::ScreenToWorld(screenPoint), hits);
+    Guarded((*overlay)->GetNode(), [&] { (*overlay)->HitTest(Overlay::ScreenToWorld(screenPoint), hits); });
   }
   return hits;
 }

@@ -9,6 +9,7 @@ namespace molarkit {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 const Vec2 kCentre(640, 360), kCorner(5, 5);
@@ -16,6 +17,11 @@ const Vec2 kCentre(640, 360), kCorner(5, 5);
 class Curtain final : public Overlay {
   void Draw(Painter&) override {}
   void HitTest(Vec2, std::vector<Node*>& hits) override { hits.push_back(&GetNode()); }
+};
+
+class TornCurtain final : public Overlay {
+  void Draw(Painter&) override {}
+  void HitTest(Vec2, std::vector<Node*>&) override { throw std::runtime_error("torn"); }
 };
 
 class Touch : public ProbeTest {
@@ -66,6 +72,14 @@ TEST_F(Touch, IsBlockedByAnOverlay) {
   curtain.SetActive(false);
   Release();
   EXPECT_THAT(Calls(), IsEmpty());
+}
+
+TEST_F(Touch, AnOverlayWhoseHitTestFailsIsLoggedAndLetsItThrough) {
+  Scene().AddChild("curtain").Add<TornCurtain>();
+  Tap(kCentre);
+  EXPECT_THAT(Calls(), ElementsAre("a.down", "a.drag", "a.tap", "a.up"));
+  EXPECT_THAT(std::exchange(exceptions_, {}),
+              testing::AllOf(testing::Not(IsEmpty()), testing::Each(HasSubstr("curtain: torn"))));
 }
 
 TEST_F(Touch, ItsTargetMayBeDestroyedWhileHeld) {
