@@ -1,7 +1,5 @@
 #include "engine/animation/curve.h"
 
-#include <algorithm>
-
 #include "engine/core/math.h"
 
 namespace molarkit {

@@ -7,7 +7,6 @@
 #include "engine/app/window_input.h"
 #include "engine/audio/audio_device.h"
 #include "engine/core/application.h"
-#include "engine/core/log.h"
 #include "engine/draw/font.h"
 #include "engine/storage/assets.h"
 
