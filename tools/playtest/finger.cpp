@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kBannerShare = 0.15f;
 constexpr float kNarrowestAspect = 4.0f / 3;
+/// A node that the finger has not caught by then keeps running away, or stays covered, and is given up.
+constexpr double kLongestChase = 15;
 
 /// The point of the screen that lies `share` of the node's size away from its middle.
 std::optional<Vec2> PointOf(const Node& node, Vec2 share) {
@@ -92,9 +94,10 @@ void Finger::Release() {
 }
 
 bool Finger::PressOn(const Ref<Node>& node, const Rect& area) {
+  const double givingUp = stage_.Now() + kLongestChase;
   for (bool arrived = false; !arrived || Input::TouchTargetAt(position_) != node.Get();) {
     const auto point = node ? TouchPoint(*node, area) : std::nullopt;
-    if (!point) return false;
+    if (!point || stage_.Now() > givingUp) return false;
     arrived = StepTowards(*point, area);
   }
   Press();

@@ -37,7 +37,8 @@ class Finger {
   /// Does nothing when it is up.
   void Release();
 
-  /// Goes to `node`, following it if it moves, and presses. False when the node has gone out of reach by then.
+  /// Goes to `node`, following it if it moves, and presses. False when the node has gone out of reach by then, or has
+  /// not been caught for a long while.
   bool PressOn(const Ref<Node>& node, const Rect& area = WholeScreen());
   bool Tap(const Ref<Node>& node);
   void Swipe(Vec2 from, Vec2 to);
