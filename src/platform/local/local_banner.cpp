@@ -93,7 +93,11 @@ void LocalBanner::OnUpdate() {
   if (isNewTip) ShowNextTip();
 
   const Vec2 centre = Screen::SafeArea().min / sdk_->DeviceScale() + Frame().Centre();
-  card_->Place(At(kBottomLeft, centre * kCanvasUnitsPerLayoutUnit, Size() * kCanvasUnitsPerLayoutUnit));
+  const Placement placement = At(kBottomLeft, centre * kCanvasUnitsPerLayoutUnit, Size() * kCanvasUnitsPerLayoutUnit);
+  // Placing lays out the whole card again, which only a new card, a move or a new size needs.
+  if (isNewTip || card_->AnchoredPosition() != placement.position || card_->Size() != placement.size) {
+    card_->Place(placement);
+  }
   card_->GetNode().SetActive(true);
   if (isNewTip) onPaid.Emit({kMicrosPerTip, "USD"});
 }
