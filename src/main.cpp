@@ -29,17 +29,13 @@ void Declare(CLI::App& commandLine, AppOptions& options) {
 }
 
 void Declare(CLI::App& commandLine, content::GameOptions& options) {
-  std::vector<std::string> patients;
-  for (const LevelId patient : MembersOf<LevelId>()) {
-    if (patient != LevelId::None) patients.push_back(NameOf(patient));
-  }
   const auto setPatient = [&options](const std::string& name) { options.patient = *EnumFromName<LevelId>(name); };
   CLI::Option* level = commandLine.add_option("--level", options.level, "Open this level at once")
                            ->type_name("NAME")
                            ->check(CLI::IsMember(content::LevelNames()).description(""));
   commandLine.add_option_function<std::string>("--patient", setPatient, "Who sits in the chair in that level")
       ->type_name("ID")
-      ->check(CLI::IsMember(patients).description(""))
+      ->check(CLI::IsMember(content::PatientNames()).description(""))
       ->needs(level);
 }
 

@@ -26,14 +26,6 @@ struct Request {
   float minutes = 0;
 };
 
-std::vector<std::string> PatientNames() {
-  std::vector<std::string> names;
-  for (const LevelId patient : MembersOf<LevelId>()) {
-    if (patient != LevelId::None) names.push_back(NameOf(patient));
-  }
-  return names;
-}
-
 void SetSeeds(Request& request, std::string_view text) {
   const auto read = [](std::string_view digits, std::uint64_t& seed) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
@@ -82,7 +74,7 @@ void AddLevels(std::vector<Job>& jobs, const Request& request) {
       add(level, {.level = level});
       continue;
     }
-    for (const std::string& patient : request.patients.empty() ? PatientNames() : request.patients) {
+    for (const std::string& patient : request.patients.empty() ? content::PatientNames() : request.patients) {
       add(level + '-' + patient, {.level = level, .patient = *EnumFromName<LevelId>(patient)});
     }
   }
@@ -97,7 +89,8 @@ int Main(int argc, char** argv) {
 
   CLI::App& levels = *commandLine.add_subcommand("levels", "Each named level, or all; a set on every patient");
   levels.add_option("names", request.levels)->check(CLI::IsMember(content::LevelNames()));
-  levels.add_option("--patient", request.patients, "Play the sets on these only")->check(CLI::IsMember(PatientNames()));
+  levels.add_option("--patient", request.patients, "Play the sets on these only")
+      ->check(CLI::IsMember(content::PatientNames()));
   levels.callback([&] { AddLevels(jobs, request); });
 
   commandLine.add_subcommand("clinic", "From a first launch until the clinic has been cleared and refilled")

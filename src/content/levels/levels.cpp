@@ -103,6 +103,14 @@ std::vector<std::string> LevelNames() {
   return names;
 }
 
+std::vector<std::string> PatientNames() {
+  std::vector<std::string> names;
+  for (const LevelId patient : MembersOf<LevelId>()) {
+    if (patient != LevelId::None) names.push_back(NameOf(patient));
+  }
+  return names;
+}
+
 const Template& LevelTemplate(const std::string& name) {
   return Resources::Load<Template>(std::string(kLevelPrefix) + name);
 }

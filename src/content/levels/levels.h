@@ -14,6 +14,8 @@ void AddLevelResources();
 
 /// "Bunny" to "Meerkat", and "Set0" to "Set5".
 std::vector<std::string> LevelNames();
+/// "Bunny" to "Meerkat": who may sit in the chair.
+std::vector<std::string> PatientNames();
 /// Throws for a name that is not among those.
 const Template& LevelTemplate(const std::string& name);
 
