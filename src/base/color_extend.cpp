@@ -1,6 +1,7 @@
 #include "base/color_extend.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/draw/renderer.h"
