@@ -47,7 +47,11 @@ void Load(int index, Mode mode) {
 
 void ReloadActive() { Load(ActiveIndex()); }
 bool IsLoading() { return !RunState<State>().requests.empty(); }
-bool IsLoaded(int index) { return static_cast<bool>(RunState<State>().loaded[index]); }
+bool IsLoaded(int index) {
+  const auto& loaded = RunState<State>().loaded;
+  const auto scene = loaded.find(index);
+  return scene != loaded.end() && scene->second;
+}
 
 Node& Active() { return *RunState<State>().active; }
 int ActiveIndex() { return RunState<State>().activeIndex; }
