@@ -1,6 +1,10 @@
 #include "services/firebase_remote.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
+
+#include <fmt/core.h>
 
 #include "engine/core/log.h"
 #include "game/data/data_manager.h"
@@ -63,6 +67,20 @@ std::vector<Binding> Bindings() {
   };
 }
 
+/// The order in which fetched values are applied, which is not quite that of the defaults.
+// clang-format off
+constexpr std::array kApplyOrder{
+    "bundleVersion", "forceVersion", "inAppUpdate", "FTUE_Play",
+    "FTUE_Level", "FTUE_LevelVariant", "FTUE_Character", "FTUE_CharacterSelect",
+    "timePlayToShowAd", "timePlayToShowAdReduce", "timePlayToShowOpenAd", "timeToWaitOpenAd",
+    "adShowInterFTUE", "adShowFromLevel", "adInterOnStart", "adInterOnComplete",
+    "adUseNative", "adUseNativeTimeReLoad", "adUseNativeBannerSwitch", "adUseBannerTimeReLoad", "adUseBannerSwitch",
+    "adUseInPlay", "forceInterToReward",
+    "rewardLevel", "rewardLevelScale", "rewardByAd",
+    "adShowMrecOpenFTUE",
+};
+// clang-format on
+
 GameConfig& gameConfig() {
   if (GameConfig* config = DataManager::GameConfig()) return *config;
   throw std::logic_error("FirebaseRemote needs the data: run DataManager::DOLoad first");
@@ -71,7 +89,12 @@ GameConfig& gameConfig() {
 void Apply(FirebaseStatus outcome) {
   if (outcome != FirebaseStatus::Success) return;
   try {
-    for (const Binding& binding : Bindings()) binding.applyRemote(gameConfig());
+    const std::vector<Binding> bindings = Bindings();
+    for (const std::string_view key : kApplyOrder) {
+      const auto binding = std::ranges::find(bindings, key, &Binding::key);
+      if (binding == bindings.end()) throw std::logic_error(fmt::format("no binding for the key {}", key));
+      binding->applyRemote(gameConfig());
+    }
     DataManager::Save();
   } catch (const std::exception& failure) {
     Log::Exception("FirebaseRemote", failure);
