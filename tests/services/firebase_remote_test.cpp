@@ -114,6 +114,17 @@ TEST_F(RemoteConfigTest, FetchedValuesAreAppliedOnceEachAndInTheirOwnOrder) {
   EXPECT_EQ(applied.back(), "adShowMrecOpenFTUE");
 }
 
+TEST_F(RemoteConfigTest, ANullTextHasNoDefaultAndStaysNullUnlessTheServiceHasAText) {
+  Launch(R"({"FTUE_Level": "remote"})");
+  Config().FTUE_Character = Config().FTUE_Level = std::nullopt;
+  Boot();
+  EXPECT_EQ(FirebaseManager::DefaultRemoteConfig().size(), 25u);
+  EXPECT_EQ(TimesLogged(R"("FTUE_Character":null,)"), 1);
+  Launch("{}");
+  EXPECT_EQ(Config().FTUE_Character, std::nullopt);
+  EXPECT_EQ(Config().FTUE_Level, "remote");
+}
+
 TEST_F(RemoteConfigTest, TheCallerHearsOneOutcomeAndNothingIsActivatedAfterAFailure) {
   const struct {
     const char* request;
