@@ -7,10 +7,25 @@
 #include "game/ui/level_panel.h"
 
 namespace molarkit {
+namespace {
+
+/// Lights the lens whenever a touch comes down on its magnifier, whether or not the magnifier can be taken then.
+class LensSwitch final : public Component, public TouchHandler {
+ public:
+  explicit LensSwitch(Node& lens) : lens_(lens) {}
+
+ private:
+  void OnTouchDown() override { lens_->SetActive(true); }
+
+  Ref<Node> lens_;
+};
+
+}  // namespace
 
 void KinhLup::OnCreate() {
   Item::OnCreate();
   beginLocalPos_ = GetNode().LocalPosition();
+  GetNode().Add<LensSwitch>(*phatHienTf);
 }
 
 void KinhLup::StartGame(Ref<IKinhLup> ikl) {
