@@ -9,21 +9,13 @@
 #include "engine/tween/tween.h"
 
 namespace molarkit {
-namespace {
-
-/// What an erased pixel holds. A pixel that is clear but of another colour is still there to be erased.
-constexpr Color kZeroAlpha{0, 0, 0, 0};
-
-bool IsErased(const WritableTexture& texture, Vec2i pixel) { return texture.GetPixel(pixel) == kZeroAlpha; }
-
-}  // namespace
 
 void ErasePartImage::LoadPixels() {
   if (texture_) return;
   auto& render = GetNode().Require<SpriteRenderer>();
   render.sprite = texture_.emplace(*render.sprite).AsSprite();
   for (int y = 0; y < texture_->Size().y; ++y) {
-    for (int x = 0; x < texture_->Size().x; ++x) totalPixel_ += !IsErased(*texture_, {x, y});
+    for (int x = 0; x < texture_->Size().x; ++x) totalPixel_ += !texture_->IsClear({x, y});
   }
 }
 
@@ -49,11 +41,11 @@ void ErasePartImage::Erase(Vec2i from, Vec2i to, int radius) {
   const float strokeSquared = glm::dot(stroke, stroke);
   for (int y = first.y; y < end.y; ++y) {
     for (int x = first.x; x < end.x; ++x) {
-      if (IsErased(*texture_, {x, y})) continue;
+      if (texture_->IsClear({x, y})) continue;
       Vec2 away(Vec2i(x, y) - from);
       if (strokeSquared > 0) away -= stroke * glm::clamp(glm::dot(away, stroke) / strokeSquared, 0.0f, 1.0f);
       if (glm::dot(away, away) > static_cast<float>(radius * radius)) continue;
-      texture_->SetPixel({x, y}, kZeroAlpha);
+      texture_->Clear({x, y});
       ++clearPixelCnt_;
     }
   }
