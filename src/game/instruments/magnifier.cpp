@@ -7,25 +7,10 @@
 #include "game/ui/level_panel.h"
 
 namespace molarkit {
-namespace {
-
-/// Lights the lens whenever a touch comes down on its magnifier, whether or not the magnifier can be taken then.
-class LensSwitch final : public Component, public TouchHandler {
- public:
-  explicit LensSwitch(Node& lens) : lens_(lens) {}
-
- private:
-  void OnTouchDown() override { lens_->SetActive(true); }
-
-  Ref<Node> lens_;
-};
-
-}  // namespace
 
 void KinhLup::OnCreate() {
   Item::OnCreate();
   beginLocalPos_ = GetNode().LocalPosition();
-  GetNode().Add<LensSwitch>(*phatHienTf);
 }
 
 void KinhLup::StartGame(Ref<IKinhLup> ikl) {
@@ -54,6 +39,13 @@ void KinhLup::ShowGuide() {
 void KinhLup::GoOut() {
   GetNode().SetLocalPosition(beginLocalPos_).SetLocalScale(firstLocalScale);
   if (stand) stand->SlideOut();
+}
+
+// The lens lights at any touch, even one that cannot take the magnifier, and at a late pick-up by a finger that came
+// down before the magnifier could be taken.
+void KinhLup::OnTouchDown() {
+  Item::OnTouchDown();
+  phatHienTf->SetActive(true);
 }
 
 void KinhLup::PickUp() {

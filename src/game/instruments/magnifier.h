@@ -39,6 +39,7 @@ class KinhLup final : public Item {
 
  private:
   void OnCreate() override;
+  void OnTouchDown() override;
   void PickUp() override;
   void Report();
 
