@@ -38,7 +38,7 @@ void WritableTexture::SetPixel(Vec2i pixel, Color color) {
   changes_ = {glm::min(before.min, fromTop), glm::max(before.end, fromTop + 1)};
 }
 
-bool WritableTexture::IsClear(Vec2i pixel) const { return !Contains(pixel) || pixels_[IndexOf(pixel)] >> 24 == 0; }
+bool WritableTexture::IsClear(Vec2i pixel) const { return !Contains(pixel) || pixels_[IndexOf(pixel)] == 0; }
 
 std::optional<WritableTexture::Region> WritableTexture::TakeChanges() { return std::exchange(changes_, std::nullopt); }
 

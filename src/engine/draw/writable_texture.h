@@ -23,7 +23,7 @@ class WritableTexture final : public Tracked {
   Vec2i Size() const { return sprite_.PixelSize(); }
   Color GetPixel(Vec2i pixel) const;
   void SetPixel(Vec2i pixel, Color color);
-  /// Its alpha is 0.
+  /// It holds what `Clear` writes: transparent black. A pixel of alpha 0 in another colour is not clear.
   bool IsClear(Vec2i pixel) const;
   void Clear(Vec2i pixel) { SetPixel(pixel, {0, 0, 0, 0}); }
 

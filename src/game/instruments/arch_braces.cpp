@@ -8,7 +8,6 @@
 #include "game/treatment/hop.h"
 #include "game/treatment/particle.h"
 #include "game/treatment/patient.h"
-#include "game/treatment/sorting_order.h"
 
 namespace molarkit {
 
@@ -72,7 +71,6 @@ bool NiengRang2::OnCollide(Node& collider) {
   const bool isUp = target.GetNode().name.find("Tren") != std::string::npos;
   const Vec2 place = target.GetPosition();
   Hop(GetNode(), place, place.y + 1.5f, 0.5f).OnComplete([this, isUp] {
-    mainRender->order = order::kPlacedTooth;
     NiengRang2Controller::instance->DoneTooth(isUp, [this] { OnArchStraight(); });
     Particle::Instance->Play(GetNode().Position());
   });

@@ -41,6 +41,13 @@ void KinhLup::GoOut() {
   if (stand) stand->SlideOut();
 }
 
+// The lens lights at any touch, even one that cannot take the magnifier, and at a late pick-up by a finger that came
+// down before the magnifier could be taken.
+void KinhLup::OnTouchDown() {
+  Item::OnTouchDown();
+  phatHienTf->SetActive(true);
+}
+
 void KinhLup::PickUp() {
   Item::PickUp();
   phatHienTf->SetActive(true);

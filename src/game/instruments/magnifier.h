@@ -24,7 +24,7 @@ class IKinhLup {
 class KinhLup final : public Item {
  public:
   KinhLupType kinhLupType = KinhLupType::None;
-  /// The lens, which lights up in the hand.
+  /// The lens. `StartGame` darkens it, and a touch on the magnifier lights it.
   Ref<Node> phatHienTf;
   /// Brings it on screen and takes it away again, in a level where no tray does.
   Ref<SlidingTable> stand;
@@ -39,6 +39,7 @@ class KinhLup final : public Item {
 
  private:
   void OnCreate() override;
+  void OnTouchDown() override;
   void PickUp() override;
   void Report();
 

@@ -89,8 +89,10 @@ void ThiaCao::OnClipComplete(std::string_view clip) {
   OnTouchUp();
 }
 
+// The bowl shrinks back even while a scoop holds the spoon. Under a spoon at rest it is at rest already, though it may
+// be in the middle of a pulse, which must not rescale the spoon.
 void ThiaCao::OnTouchUp() {
-  if (active_ && !IsResting()) ScaleBowl(kBowlAtRest);
+  if (!IsResting()) ScaleBowl(kBowlAtRest);
   Instrument::OnTouchUp();
 }
 

@@ -11,6 +11,8 @@ class BinhXitLoi final : public WearInstrument {
  public:
   BinhXitLoi() : WearInstrument({.sound = SoundType::BinhXitLoi, .volume = 0.7f, .soundRunsOut = true}) {}
   int Workload() const override;
+  /// Let go, it goes on spraying through its flight home, and the return makes it idle.
+  void OnTouchUp() override { Instrument::OnTouchUp(); }
 
  private:
   int Goal() const override { return 1; }

@@ -50,7 +50,6 @@ bool OngHut::OnCollide(Node&) {
 void OngHut::GoOut() {
   GetNode().SetParent(*firstParent_);
   tween::LocalMove(GetNode(), startLocalPos_, 0.9f);
-  PlayIdle();
 }
 
 }  // namespace molarkit

@@ -4,7 +4,6 @@
 #include "engine/physics/box_collider.h"
 #include "game/data/event_bus.h"
 #include "game/data/sound_manager.h"
-#include "game/treatment/arrows.h"
 #include "game/treatment/mouth/gum_points.h"
 #include "game/ui/panel_manager.h"
 
@@ -51,11 +50,9 @@ void Xray::Reveal(const BoxCollider& other, bool show) {
   if (show) SoundManager::Instance->PlaySound(SoundType::Xray);
 }
 
-bool Xray::OnCollide(Node& target) {
+bool Xray::OnCollide(Node&) {
   found_ = true;
   active_ = false;
-  Arrows::Instance->Hide();
-  tween::Move(GetNode(), Vec2(GetNode().Position() + target.Position() - rayTfs->Position()), 0.2f);
   PostEvent(*this, EventID::UpdateTaskProcess, 1);
   animator->SetTrigger(kFound);
   tween::After(*this, 2.2f, [this] { CutToCloseUp(); });

@@ -143,7 +143,7 @@ void Item::MoveMotionRender() {
 }
 
 void Item::StopMotionRender() {
-  if (!std::exchange(isMotionRender_, false)) return;
+  isMotionRender_ = false;
   tween::Kill(mainRender->GetNode());
   tween::LocalMoveX(mainRender->GetNode(), 0, 0.2f);
 }
@@ -239,7 +239,7 @@ void Item::Hint() {
 
 Routine Item::HintLoop() {
   Node& node = GetNode();
-  curLocalScale_ = firstLocalScale;
+  curLocalScale_ = node.LocalScale();
   for (;;) {
     co_await Seconds(kHintSeconds);
     node.SetLocalPosition(curLocalPos_);

@@ -64,7 +64,8 @@ class Item : public Component, public TouchHandler {
   virtual void Vacham(Node& /*other*/) {}
   virtual void ThoatVacham(Node& /*other*/) {}
 
-  void OnTouchDown() final;
+  /// Takes the item when it is active and not held.
+  void OnTouchDown() override;
   void OnTouchDrag() final;
   void OnTouchUp() override;
 

@@ -52,6 +52,7 @@ void Player::OnDisable() {
 void Player::ActiveGame(LevelId lvId) {
   levelId_ = lvId;
   isStartOpenMouth_ = false;
+  bonePair_.clear();
   anim->Play(ANIM_IDLE);
 }
 
@@ -97,9 +98,10 @@ void Player::OnClipComplete(std::string_view clip) {
 
 void Player::OnLateUpdate() {
   if (!isStartOpenMouth_) return;
-  const Vec2 scale = JawScale(*anim).value_or(Vec2(1));
+  const Vec2 scale = boneM1_.FindJaw(*anim) ? boneM1_.Scale() : Vec2(1);
   for (const auto& tooth : teeth_) {
-    if (const auto bone = BonePosition(*anim, tooth->toothName)) tooth->SetValueWithBone(*bone, scale);
+    BoneRef& bone = bonePair_[tooth->toothName];
+    if (bone.Find(*anim, tooth->toothName)) tooth->SetValueWithBone(bone.Position(), scale);
   }
   if (Input::WentDown() && anim->IsCurrent(ANIM_HOLD)) {
     LookAt(Input::PointerInWorld());

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/data/level_id.h"
+#include "game/treatment/mouth/jaw.h"
 #include "game/treatment/mouth/tooth.h"
 
 namespace molarkit {
@@ -58,6 +59,9 @@ class Player final : public Component {
 
   LevelId levelId_ = LevelId::None;
   Teeth teeth_;
+  /// The bones that the teeth ride on, by the teeth's names, and the jaw, which gives them their size.
+  std::map<std::string, BoneRef, std::less<>> bonePair_;
+  BoneRef boneM1_;
   Bone* boneEyeTarget_ = nullptr;
   Vec2 startLocalPosEyeTarget_{0};
   Tween look_, lookBack_;

@@ -48,7 +48,7 @@ void ToothTarget::InitToothSprite() { ShowToothSprite(*render, toothName, ToothS
 
 void ToothTarget::OnLateUpdate() {
   if (!followBone_ || !anim_) return;
-  if (const auto bone = BonePosition(*anim_, toothName)) GetNode().SetPosition(*bone);
+  if (bowlBone_.Find(*anim_, toothName)) GetNode().SetPosition(bowlBone_.Position());
 }
 
 void ToothSource::ActiveGame() {
@@ -111,8 +111,9 @@ void ToothSource::DoneHint() { TeethSource::Instance->Hint(false); }
 
 void ToothSource::OnLateUpdate() {
   if (!followBone_ || !anim_) return;
-  const auto bone = BonePosition(*anim_, toothName), jaw = JawScale(*anim_);
-  if (bone && jaw) GetNode().SetPosition(*bone).SetLocalScale(*jaw * fisrtLocalScale_);
+  if (bowlBone_.Find(*anim_, toothName) && boneM1_.FindJaw(*anim_)) {
+    GetNode().SetPosition(bowlBone_.Position()).SetLocalScale(boneM1_.Scale() * fisrtLocalScale_);
+  }
 }
 
 void TeethSource::OnCreate() {

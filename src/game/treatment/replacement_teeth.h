@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/treatment/item.h"
+#include "game/treatment/mouth/jaw.h"
 #include "game/treatment/wandering_hint.h"
 
 namespace molarkit {
@@ -27,6 +28,7 @@ class ToothTarget final : public Component {
   void OnLateUpdate() override;
 
   Ref<Skeleton> anim_;
+  BoneRef bowlBone_;
   bool followBone_ = false;
 };
 
@@ -57,6 +59,8 @@ class ToothSource final : public Item {
   void Settle();
 
   Ref<Skeleton> anim_;
+  /// The jaw, and the bone of the tooth that it replaces.
+  BoneRef boneM1_, bowlBone_;
   bool followBone_ = false;
   Vec2 fisrtLocalScale_{1};
 };

@@ -47,6 +47,25 @@ TEST_F(FindersTest, ProbeShowsTheSpotAndCutsToTheCloseUpBehindTheBlur) {
   EXPECT_EQ(posted_[EventID::ItemCompeteReturn], 1);
 }
 
+TEST_F(FindersTest, ProbeStaysWhereItFindsTheSpotAndLeavesTheArrowOnIt) {
+  Open("Bunny");
+  auto& probe = The<Xray>();
+  const Node& spot = *probe.hintObjectList.at(0);
+  const Rect area = spot.Require<BoxCollider>().Bounds();
+  WaitUntil([&] { return CanGrab(probe); });
+  Play(0.6f);
+  Grab(probe);
+  WaitUntil([&] {
+    if (probe.IsActive()) Carry(probe, area.min + area.size * 0.2f);  // Off the middle, where a glide would show.
+    return !probe.IsActive();
+  });
+  const Vec2 foundAt = probe.GetNode().Position();
+  Release();
+  Play(2);
+  EXPECT_LT(Distance(probe.GetNode().Position(), foundAt), 0.001f);
+  EXPECT_THAT(PointedAt(), testing::Contains(&spot));
+}
+
 TEST_F(FindersTest, ProbeOnATrayAndTheSyringeAfterItGetOneArrowEach) {
   Open("Set1");
   auto& probe = SkipTo<Xray>();
@@ -76,6 +95,19 @@ TEST_F(FindersTest, FindBeforeTheTrayHasArrivedIsReportedOnce) {
     Play(10);
     EXPECT_TRUE(next.GetNode().IsActiveInTree()) << "a second report has sent its tray away";
   }
+}
+
+TEST_F(FindersTest, MagnifierLightsItsLensAtATouchThatCannotTakeIt) {
+  Open("Chuot");
+  auto& magnifier = The<KinhLup>();
+  Grab(magnifier);
+  Release();
+  Play(0.6f);
+  ASSERT_FALSE(magnifier.IsActive()) << "it is still squashing";
+  magnifier.phatHienTf->SetActive(false);  // As a level that hands it out leaves it.
+  Press(OnScreen(magnifier));
+  EXPECT_FALSE(magnifier.IsDown());
+  EXPECT_TRUE(magnifier.phatHienTf->IsActive());
 }
 
 TEST_F(FindersTest, MagnifierLetGoBeforeItsTrayArrivesIsNotTakenInFlight) {

@@ -13,6 +13,7 @@
 #include "game/treatment/mouth/food_scrap.h"
 #include "game/treatment/mouth/gum_points.h"
 #include "game/treatment/mouth/gum_wound.h"
+#include "game/treatment/mouth/tooth_mark.h"
 #include "game/treatment/waste_tray.h"
 #include "support/level_test.h"
 
@@ -104,6 +105,26 @@ TEST_F(InstrumentsTest, BreathSprayCountsOnlyWholePuffsOnCloudsThatAreLeft) {
   EXPECT_EQ(Steps(), puffs);
 }
 
+TEST_F(InstrumentsTest, GumSprayLetGoSpraysOnUntilItIsBack) {
+  Open("Bunny");
+  FindWith(The<Xray>());
+  WaitUntil([] { return Level().toothDetail->IsActive(); });
+  auto& wound = The<VetViemLoi>();
+  while (!wound.BiRach({})) continue;
+  auto& spray = SkipTo<BinhXitLoi>();
+  Take(spray);
+  Carry(spray, wound);
+  Play(0.5f);
+  ASSERT_TRUE(spray.anim->IsCurrent("Action"));
+
+  Release();
+  Play(0.3f);
+  EXPECT_FALSE(spray.IsResting());
+  EXPECT_TRUE(spray.anim->IsCurrent("Action"));
+  WaitUntil([&] { return spray.IsResting(); });
+  EXPECT_TRUE(spray.anim->IsCurrent("Idle"));
+}
+
 TEST_F(InstrumentsTest, FlossLoosensAScrapWithTheFifthTug) {
   Open("GauTruc");
   auto& floss = SkipTo<ChiNhaKhoa>();
@@ -154,6 +175,33 @@ TEST_F(InstrumentsTest, SpoonKeepsItsSizeWhenItsTurnIsAnnouncedInTheHand) {
   EXPECT_EQ(spoon.GetNode().WorldScale(), size);
 }
 
+TEST_F(InstrumentsTest, SpoonLetGoInMidScoopShrinksItsBowlAtOnceAndFliesBackAfterTheScoop) {
+  Open("Lion");
+  auto& spoon = SkipTo<ThiaCao>();
+  const Node& bowl = spoon.batCao->GetNode();
+  VetBan& cavity = *spoon.toothTargets.front()->loSau;
+  WaitUntil([&] {
+    if (cavity.RangSauNothing()) cavity.Khoan();
+    if (cavity.IsDaKhoan1()) cavity.Khoan2();
+    return cavity.IsDaKhoan2();
+  });
+  Take(spoon);
+  Carry(spoon, cavity);
+  WaitUntil([&] { return spoon.anim->IsCurrent("Action"); });
+  ASSERT_EQ(bowl.LocalScale(), Vec2(ThiaCao::kBowlInUse));
+  const Vec2 place = spoon.GetNode().Position(), size = spoon.GetNode().WorldScale();
+
+  Release();
+  EXPECT_EQ(bowl.LocalScale(), Vec2(ThiaCao::kBowlAtRest));
+  EXPECT_LT(Distance(spoon.GetNode().Position(), place), 0.001f) << "the spoon has jumped with its bowl";
+  EXPECT_LT(Distance(spoon.GetNode().WorldScale(), size), 0.001f);
+  EXPECT_EQ(posted_[EventID::ItemUp], 0) << "the scoop has been cut short";
+  WaitUntil([&] { return spoon.IsResting(); });
+  EXPECT_EQ(posted_[EventID::ItemUp], 1);
+  EXPECT_EQ(LevelPanel::instance->TaskProgress(), 1.0f / static_cast<float>(spoon.Workload()));
+  EXPECT_EQ(bowl.LocalScale(), Vec2(ThiaCao::kBowlAtRest));
+}
+
 TEST_F(InstrumentsTest, TubeOnItsOwnStepResumesTheTraysAndLeavesAtTheEnd) {
   Open("Meerkat");
   auto& tube = The<OngHut>();
@@ -171,6 +219,7 @@ TEST_F(InstrumentsTest, TubeOnItsOwnStepResumesTheTraysAndLeavesAtTheEnd) {
   SkipTask(tasks.at(4));
   Play(1.6f);
   EXPECT_LT(Distance(tube.GetNode().Position(), dish), 0.01f);
+  EXPECT_TRUE(tube.anim->IsCurrent("Action")) << "it is sent away, but not stopped";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/instruments/suction_tube.h"
 #include "game/treatment/mouth/gum_wound.h"
 #include "game/treatment/replacement_teeth.h"
+#include "game/treatment/sorting_order.h"
 #include "game/treatment/waste_tray.h"
 #include "support/level_test.h"
 
@@ -138,6 +139,7 @@ TEST_F(PiecesTest, ArchIsPlacedOnlyWhenItIsLetGoOverItsTarget) {
   Place(upper, *upper.mTarget);
   Play(10);
   EXPECT_EQ(LevelPanel::instance->TaskProgress(), 0.5f);
+  EXPECT_EQ(upper.mainRender->order, order::kHeld) << "it keeps the order that it had in the hand";
   EXPECT_EQ(ToothNumber(7).renderParent->LocalRotation(), 0);
   EXPECT_NE(ToothNumber(1).renderParent->LocalRotation(), 0);
 }

@@ -20,10 +20,11 @@ class ErasableSpriteTest : public EngineTest {
     coating_.boxCollider->size = Vec2(render_.sprite->PixelSize());
   }
 
-  int Erased(Vec2 point, int radius = kRadius) {
-    const int before = coating_.ClearPixelCnt();
-    coating_.Clear(point, radius);
-    return coating_.ClearPixelCnt() - before;
+  int Erased(Vec2 point, int radius = kRadius) { return Erased(coating_, point, radius); }
+  static int Erased(ErasePartImage& coating, Vec2 point, int radius = kRadius) {
+    const int before = coating.ClearPixelCnt();
+    coating.Clear(point, radius);
+    return coating.ClearPixelCnt() - before;
   }
 
   Node& node_ = Scene().AddChild("Coating");
@@ -49,6 +50,24 @@ TEST_F(ErasableSpriteTest, OnlyThePictureItselfIsErased) {
   coating_.Drawing = false;
   EXPECT_EQ(Erased(size, 4 * static_cast<int>(size.x + size.y)), coating_.TotalPixel());
   EXPECT_LT(static_cast<float>(coating_.TotalPixel()), size.x * size.y);
+}
+
+TEST_F(ErasableSpriteTest, APixelThatIsClearButNotBlackIsStillThereToErase) {
+  WritableTexture picture(*render_.sprite);
+  const Vec2i size = picture.Size();
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) picture.SetPixel({x, y}, Color{1, 1, 1, 0});
+  }
+  Node& node = Scene().AddChild("Clear");
+  node.Add<SpriteRenderer>(picture.AsSprite(), 0);
+  auto& coating = node.Add<ErasePartImage>();
+  coating.boxCollider = node.Add<BoxCollider>(Vec2(size));
+  Step();
+
+  EXPECT_EQ(coating.TotalPixel(), size.x * size.y);
+  EXPECT_EQ(Erased(coating, {0, 0}), kDisc);
+  coating.Drawing = false;
+  EXPECT_EQ(Erased(coating, {0, 0}), 0) << "now it is black";
 }
 
 }  // namespace

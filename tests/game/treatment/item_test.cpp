@@ -1,3 +1,4 @@
+#include "engine/draw/sprite_renderer.h"
 #include "game/instruments/cleaners.h"
 #include "game/instruments/toothbrush.h"
 #include "game/treatment/mouth/tooth_mark.h"
@@ -94,6 +95,18 @@ TEST_F(ItemTest, PulsesWhenKeptWaitingButNeverInTheHand) {
   EXPECT_GT(Swelling(5), 1.5f);
 }
 
+TEST_F(ItemTest, AStoppedPulseLeavesTheItemAtTheSizeThatItHadWhenItWasAskedToPulse) {
+  constexpr float kOwnSize = 1.1f;
+  ASSERT_NE(brush_->firstLocalScale, Vec2(kOwnSize));
+  brush_->DisHint();
+  brush_->GetNode().SetLocalScale(kOwnSize);
+  brush_->Hint();
+  Play(4.5f);
+  EXPECT_NE(brush_->GetNode().LocalScale(), Vec2(kOwnSize)) << "it is half-way through a pulse";
+  brush_->DisHint();
+  EXPECT_EQ(brush_->GetNode().LocalScale(), Vec2(kOwnSize));
+}
+
 TEST_F(ItemTest, WorksOnlyInItsTurnAndOnItsOwnMarks) {
   auto& scaler = The<MayTayCaoRang>();
   for (Item* item : std::initializer_list<Item*>{&scaler, brush_.Get()}) {
@@ -147,6 +160,42 @@ TEST_F(ItemTest, ArrowsAreUsedRoundAndRoundAndKeepTheirSize) {
   Step();
   arrows.Hide();
   EXPECT_EQ(targets.GetBelow<SpriteRenderer>(), nullptr);
+}
+
+/// An item on its own, whose scrubbing to and fro is started and stopped by hand.
+class ScrubbingTest : public EngineTest {
+ protected:
+  class Scrubber final : public Item {
+   public:
+    using Item::MoveMotionRender;
+    using Item::StopMotionRender;
+  };
+
+  ScrubbingTest() {
+    item_.mainRender = look_.Add<SpriteRenderer>(Sprite::Load("instruments/toothbrush/body"), 0);
+    Step();
+  }
+
+  Node& node_ = Scene().AddChild("Scrubber").Add<BoxCollider>(Vec2(1)).GetNode();
+  Scrubber& item_ = node_.Add<Scrubber>();
+  Node& look_ = node_.AddChild("Look");
+};
+
+TEST_F(ScrubbingTest, StoppingAlwaysBringsTheLookHome) {
+  for (const bool scrubbing : {false, true}) {
+    look_.SetLocalPosition(0.3f, 0);
+    tween::LocalMoveX(look_, 1, 5);
+    if (scrubbing) {
+      item_.MoveMotionRender();
+      Play(0.1f);
+    }
+    // The instruments stop in every frame in which they are not at work.
+    for (int frame = 0; frame < 30; ++frame) {
+      item_.StopMotionRender();
+      Step();
+    }
+    EXPECT_NEAR(look_.LocalPosition().x, 0, 0.01f) << (scrubbing ? "after scrubbing" : "without scrubbing");
+  }
 }
 
 }  // namespace

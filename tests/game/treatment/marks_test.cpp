@@ -1,9 +1,11 @@
 #include "engine/animation/particle_system.h"
+#include "engine/animation/skeleton.h"
 #include "engine/core/time.h"
 #include "game/treatment/mouth/bad_breath.h"
 #include "game/treatment/mouth/chipped_tooth.h"
 #include "game/treatment/mouth/dirty_tongue.h"
 #include "game/treatment/mouth/gum_wound.h"
+#include "game/treatment/mouth/jaw.h"
 #include "game/treatment/mouth/sores.h"
 #include "game/treatment/mouth/tooth_mark.h"
 #include "support/level_test.h"
@@ -134,6 +136,30 @@ TEST_F(MarksTest, DirtyTongueAnswersOneTap) {
   Tap(OnScreen(The<LuoiBan>()));
   EXPECT_EQ(posted_[EventID::LuoiBanClicked], 1);
   EXPECT_TRUE(PointedAt().empty());
+}
+
+TEST_F(MarksTest, DirtyTongueRidesOnTheSkeletonThatItWasHandedLast) {
+  Open("Chuot");
+  auto& tongue = The<LuoiBan>();
+  Skeleton& patient = *Level().player->anim;
+  Skeleton& twin = Scene().AddChild("Twin", {3, -2}).Add<Skeleton>("patients/chair/chuot");
+  const auto onTheTongueOf = [&](Skeleton& figure) {
+    return Distance(tongue.GetNode().Position(), *BonePosition(figure, tongue.boneName)) < 0.001f;
+  };
+  ASSERT_TRUE(onTheTongueOf(patient));
+
+  tongue.ActiveGame(twin, true);
+  Step();
+  EXPECT_TRUE(onTheTongueOf(twin));
+  twin.GetNode().Destroy();
+  Step();
+  const Vec2 left = tongue.GetNode().Position();
+  Play(0.5f);
+  EXPECT_EQ(Vec2(tongue.GetNode().Position()), left) << "it stays where its skeleton was";
+
+  tongue.ActiveGame(patient, true);
+  Step();
+  EXPECT_TRUE(onTheTongueOf(patient));
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class ErasePartImage final : public Component {
   void Hide();
 
   int ClearPixelCnt() const { return clearPixelCnt_; }
-  /// The pixels that there were to erase.
+  /// The pixels that there were to erase: all but those that are transparent black.
   int TotalPixel();
 
  private:

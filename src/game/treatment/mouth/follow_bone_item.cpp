@@ -34,13 +34,12 @@ void FollowBoneItem::ActiveGame(Skeleton& an, bool startedOpenMouth) {
 void FollowBoneItem::UpdateFollow() {
   if (!isStartOpenMouth || !anim_) return;
   Node& node = GetNode();
-  if (const auto bone = BonePosition(*anim_, boneName)) node.SetPosition(*bone + AddPosBone + Vec2(0, Lift()));
+  if (bowlBone_.Find(*anim_, boneName)) node.SetPosition(bowlBone_.Position() + AddPosBone + Vec2(0, Lift()));
 
-  const auto jaw = JawScale(*anim_);
-  if (!jaw) return;
+  if (!boneM1_.FindJaw(*anim_)) return;
   constexpr float kUnchanged = 1e-5f;
   const Vec2 before = node.LocalScale();
-  node.SetLocalScale(*jaw * firstLossyScale_);
+  node.SetLocalScale(boneM1_.Scale() * firstLossyScale_);
   if (Distance(before, node.LocalScale()) < kUnchanged && !std::exchange(isDoneScale_, true)) DoneScale();
 }
 

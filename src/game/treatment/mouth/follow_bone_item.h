@@ -5,6 +5,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "game/data/level_id.h"
+#include "game/treatment/mouth/jaw.h"
 
 namespace molarkit {
 
@@ -41,6 +42,8 @@ class FollowBoneItem : public Component {
   void OnLateUpdate() override { UpdateFollow(); }
 
   Ref<Skeleton> anim_;
+  /// The jaw, and the bone that it rides on.
+  BoneRef boneM1_, bowlBone_;
   Vec2 firstLossyScale_{1};
   bool isDoneScale_ = false;
 };

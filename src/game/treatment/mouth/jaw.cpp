@@ -5,14 +5,27 @@
 
 namespace molarkit {
 
-std::optional<Vec2> BonePosition(Skeleton& patient, std::string_view boneName) {
-  const Bone* bone = patient.FindBone(boneName);
-  return bone ? std::optional(patient.WorldPosition(*bone)) : std::nullopt;
+bool BoneRef::Find(Skeleton& patient, std::string_view name) {
+  if (skeleton_ != &patient || !bone_) {
+    skeleton_ = patient;
+    bone_ = patient.FindBone(name);
+  }
+  return bone_ != nullptr;
 }
 
-std::optional<Vec2> JawScale(Skeleton& patient) {
-  const Bone* jaw = patient.FindBone(Config::BONE_M1);
-  return jaw ? std::optional(jaw->WorldScale()) : std::nullopt;
+bool BoneRef::FindJaw(Skeleton& patient) { return Find(patient, Config::BONE_M1); }
+
+const Bone& BoneRef::Held() const {
+  if (!*this) ThrowNullRef();
+  return *bone_;
+}
+
+Vec2 BoneRef::Position() const { return skeleton_->WorldPosition(Held()); }
+Vec2 BoneRef::Scale() const { return Held().WorldScale(); }
+
+std::optional<Vec2> BonePosition(Skeleton& patient, std::string_view boneName) {
+  BoneRef bone;
+  return bone.Find(patient, boneName) ? std::optional(bone.Position()) : std::nullopt;
 }
 
 }  // namespace molarkit
