@@ -68,12 +68,17 @@ void UIAnim::Show(Action actionOnShowStart, Action actionOnShowCompleted, Action
 
 void UIAnim::Hide(Action onCompleted, bool force, bool destroyOnDone) {
   if (status_ != IsShowing && status_ != IsShow && !force) return;
-  CompleteTweens();
+  // A panel that fades out completes only its fades: whatever moves it goes on.
+  const Vec2 out = canvasGroup_ ? Vec2(0) : UIAnimManager::GetPosBy(GetRect(), positionOut);
+  if (canvasGroup_) {
+    tween::Complete(*canvasGroup_);
+  } else {
+    tween::Complete(GetRect());
+  }
   SetStatus(IsHiding);
 
-  Tween motion =
-      canvasGroup_ ? tween::Field(*canvasGroup_, canvasGroup_->alpha, 0.0f, timeAnimationOut)
-                   : tween::AnchoredMove(GetRect(), UIAnimManager::GetPosBy(GetRect(), positionOut), timeAnimationOut);
+  Tween motion = canvasGroup_ ? tween::Field(*canvasGroup_, canvasGroup_->alpha, 0.0f, timeAnimationOut)
+                              : tween::AnchoredMove(GetRect(), out, timeAnimationOut);
   motion.SetDelay(timeDelayOut).SetEase(easeOut).Unscaled().OwnedBy(*this);
   motion.OnStart([this] {
     for (const auto& child : ChildPanels()) child->Hide();

@@ -1,5 +1,8 @@
 #include "base/vibration_manager.h"
 
+#include <utility>
+
+#include "engine/core/run_state.h"
 #include "engine/core/time.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
@@ -13,14 +16,26 @@ constexpr const char* kKey = "VibrationsController";
 
 enum Power { kNone, kLight, kMedium, kHeavy };
 
+/// The switch as the run knows it: -1 until it is first read from the saved preferences.
+struct Switch {
+  int isOn = -1;
+};
+
+int& Cached() { return RunState<Switch>().isOn; }
+
 }  // namespace
 
-int VibrationManager::IsOn() { return Preferences::GetInt(kKey, 1); }
+int VibrationManager::IsOn() {
+  int& isOn = Cached();
+  if (isOn == -1) isOn = Preferences::GetInt(kKey, 1);
+  return isOn;
+}
 
 void VibrationManager::SetIsOn(int value) {
-  if (value == IsOn()) return;
-  Preferences::SetInt(kKey, value);
-  Preferences::Flush();
+  if (value != std::exchange(Cached(), value)) {
+    Preferences::SetInt(kKey, value);
+    Preferences::Flush();
+  }
 }
 
 void VibrationManager::CheckIsOn() {

@@ -19,7 +19,7 @@ class VibrationManager final : public Component {
   /// Optional.
   Ref<Toggle> vibrationsToggle;
 
-  /// Above 0 is on, as it is after a fresh install.
+  /// Above 0 is on, as it is after a fresh install. It is read from the saved preferences once in a run.
   static int IsOn();
   static void SetIsOn(int value);
   /// Lets the instance's toggle show and change the switch.

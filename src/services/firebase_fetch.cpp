@@ -216,8 +216,10 @@ void FirebaseManager::FetchAsync(StatusCallback status, int cacheExpirationHours
   FetchStep(status, [&](RemoteConfig& service) { service.Fetch(cacheAge, *instance, fetched); });
 }
 
-std::string FirebaseManager::RemoteGetValueString(const std::string& title, const std::string& defaultValue) {
-  return ReadRemote<std::string>(title, title, &RemoteConfig::Text).value_or(defaultValue);
+std::optional<std::string> FirebaseManager::RemoteGetValueString(const std::string& title,
+                                                                 const std::optional<std::string>& defaultValue) {
+  auto text = ReadRemote<std::string>(title, title, &RemoteConfig::Text);
+  return text ? text : defaultValue;
 }
 
 int FirebaseManager::RemoteGetValueInt(const std::string& title, int defaultValue) {

@@ -100,8 +100,9 @@ class FirebaseManager final : public Component {
   static void FetchAsync(StatusCallback status, int cacheExpirationHours = 6);
   static FirebaseStatus LogTaskCompletion(const platform::TaskResult& task, std::string_view operation);
 
-  /// A key that is unknown, or whose value cannot be converted, is logged and gives the default.
-  static std::string RemoteGetValueString(const std::string& title, const std::string& defaultValue);
+  /// A key that is unknown, or whose value cannot be converted, is logged and gives the default. A text may be null.
+  static std::optional<std::string> RemoteGetValueString(const std::string& title,
+                                                         const std::optional<std::string>& defaultValue);
   static int RemoteGetValueInt(const std::string& title, int defaultValue);
   static bool RemoteGetValueBoolean(const std::string& title, bool defaultValue);
   static float RemoteGetValueFloat(const std::string& title, float defaultValue);

@@ -79,6 +79,21 @@ TEST_F(UIAnimTest, TheLastOfShowAndHideWins) {
   }
 }
 
+TEST_F(UIAnimTest, APanelThatFadesOutLeavesWhatMovesItAlone) {
+  UIAnim& panel = AddPanel([](UIAnim& anim) { anim.animationOut = AnimType::FadeOut; });
+  Step();
+  panel.Show();
+  Play(0.3f);
+  const Vec2 aside(300, 0);
+  tween::AnchoredMove(panel.GetNode().Require<RectTransform>(), aside, 1);
+  Play(0.1f);
+  panel.Hide();
+  EXPECT_LT(PositionOf(panel).x, aside.x / 2);
+  Play(1);
+  EXPECT_EQ(panel.status(), IsHide);
+  EXPECT_EQ(PositionOf(panel), aside);
+}
+
 TEST_F(UIAnimTest, OneScreenComesInAtATimeAndBringsItsChildren) {
   const auto asScreen = [](UIAnim& anim) { anim.navigation = NavigationType::Screen; };
   UIAnim &first = AddPanel(asScreen), &second = AddPanel(asScreen);

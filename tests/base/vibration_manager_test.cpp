@@ -1,6 +1,7 @@
 #include "base/vibration_manager.h"
 
 #include "engine/core/time.h"
+#include "engine/storage/preferences.h"
 #include "engine/ui/build.h"
 #include "support/engine_test.h"
 
@@ -28,6 +29,10 @@ TEST_F(VibrationTest, RequestsAreSpacedOutAndObeyTheToggle) {
   EXPECT_FALSE(accepted(0.2f, 2));
   Restart();
   EXPECT_EQ(VibrationManager::IsOn(), 0);
+  Preferences::DeleteAll();
+  EXPECT_EQ(VibrationManager::IsOn(), 0) << "the switch is read once in a run";
+  Restart();
+  EXPECT_EQ(VibrationManager::IsOn(), 1);
 }
 
 }  // namespace

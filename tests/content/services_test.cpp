@@ -64,13 +64,24 @@ TEST_F(ServiceObjectsTest, TapsOnTheVersionLabelSwitchDeveloperModeAndItsPanel) 
   RunToEnd(DataManager::DOLoad());  // The label that is gone must not hear of it.
 }
 
-TEST_F(ServiceObjectsTest, DeveloperModeOutlastsTheRun) {
+TEST_F(ServiceObjectsTest, DeveloperModeOutlastsTheRunAndAResetOfTheDataUntilTheNextLaunch) {
+  const auto launch = [&]() -> const Node& {
+    Restart();
+    content::AddAdsResources();
+    content::AddBootServices(Scene());
+    Step();
+    return DebugMode::instance->GetNode().Child(0);
+  };
+  const auto tap = [&](const Node& node) { Tap(Overlay::WorldToScreen(node.Position())); };
   DebugMode::SetIsOn(true);
-  Restart();
-  content::AddAdsResources();
-  content::AddBootServices(Scene());
-  Step();
-  EXPECT_TRUE(DebugMode::instance->GetNode().Child(0).IsActive());
+  const Node& panel = launch();
+  EXPECT_TRUE(panel.IsActive());
+
+  tap(*panel.Find("ShowHide"));
+  tap(*panel.Find("Reset data"));
+  EXPECT_EQ(TimesLogged("ResetData DONE!"), 1);
+  EXPECT_TRUE(DebugMode::IsOn() && panel.IsActive());
+  EXPECT_FALSE(launch().IsActive() || DebugMode::IsOn());
 }
 
 }  // namespace

@@ -90,6 +90,41 @@ TEST_F(RemoteConfigTest, EveryKeyReachesItsOwnValue) {
   EXPECT_EQ(FirebaseManager::DefaultRemoteConfig(), changed);
 }
 
+TEST_F(RemoteConfigTest, FetchedValuesAreAppliedOnceEachAndInTheirOwnOrder) {
+  struct Reading : platform::LocalRemoteConfig {
+    /// Every read goes through here, once or more.
+    std::string Text(const std::string& key) const override {
+      if (read.empty() || read.back() != key) read.push_back(key);
+      return LocalRemoteConfig::Text(key);
+    }
+    mutable std::vector<std::string> read;
+  };
+  Launch();
+  const auto& service = platform::Install<platform::RemoteConfig, Reading>();
+  Boot();
+  const size_t keys = FirebaseManager::DefaultRemoteConfig().size();
+  ASSERT_GE(service.read.size(), keys);
+  const std::vector<std::string> applied(service.read.end() - static_cast<std::ptrdiff_t>(keys), service.read.end());
+  const auto at = [&](const std::string& key) { return std::ranges::find(applied, key) - applied.begin(); };
+  for (const auto& [key, value] : FirebaseManager::DefaultRemoteConfig())
+    EXPECT_EQ(std::ranges::count(applied, key), 1);
+  EXPECT_EQ(applied.front(), "bundleVersion");
+  EXPECT_LT(at("FTUE_LevelVariant"), at("FTUE_Character"));
+  EXPECT_LT(at("rewardLevelScale"), at("rewardByAd"));
+  EXPECT_EQ(applied.back(), "adShowMrecOpenFTUE");
+}
+
+TEST_F(RemoteConfigTest, ANullTextHasNoDefaultAndStaysNullUnlessTheServiceHasAText) {
+  Launch(R"({"FTUE_Level": "remote"})");
+  Config().FTUE_Character = Config().FTUE_Level = std::nullopt;
+  Boot();
+  EXPECT_EQ(FirebaseManager::DefaultRemoteConfig().size(), 25u);
+  EXPECT_EQ(TimesLogged(R"("FTUE_Character":null,)"), 1);
+  Launch("{}");
+  EXPECT_EQ(Config().FTUE_Character, std::nullopt);
+  EXPECT_EQ(Config().FTUE_Level, "remote");
+}
+
 TEST_F(RemoteConfigTest, TheCallerHearsOneOutcomeAndNothingIsActivatedAfterAFailure) {
   const struct {
     const char* request;

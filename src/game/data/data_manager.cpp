@@ -99,8 +99,10 @@ bool DataManager::IsForceUpdate() {
   try {
     const auto* config = GameConfig();
     if (!config) throw std::runtime_error("the data is not loaded");
-    if (!config->inAppUpdate && config->forceVersion.size() < kShortestVersion) return false;
-    const Version forced = Version::Parse(config->forceVersion), running = Version::Parse(Application::Version());
+    // A null version is an empty one, which does not parse.
+    const std::string forceVersion = config->forceVersion.value_or("");
+    if (!config->inAppUpdate && forceVersion.size() < kShortestVersion) return false;
+    const Version forced = Version::Parse(forceVersion), running = Version::Parse(Application::Version());
     Log::Info("IsForceUpdate: {} --> {}", running.ToString(), forced.ToString());
     return forced > running;
   } catch (const std::exception& failure) {

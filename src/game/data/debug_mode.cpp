@@ -3,6 +3,7 @@
 #include "base/color_extend.h"
 #include "base/keep_first.h"
 #include "base/transform_extend.h"
+#include "engine/core/run_state.h"
 #include "engine/storage/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -13,13 +14,25 @@ namespace {
 constexpr const char* kKey = "DebugModeIsOn";
 constexpr float kBackdropAlpha = 0.1f;
 
+/// The switch as the run knows it: -1 until it is first read from the saved preferences, and then 1 for on.
+struct Switch {
+  int isOn = -1;
+};
+
+int& Cached() { return RunState<Switch>().isOn; }
+
 }  // namespace
 
-bool DebugMode::IsOn() { return Preferences::GetInt(kKey) == 1; }
+bool DebugMode::IsOn() {
+  int& isOn = Cached();
+  if (isOn == -1) isOn = Preferences::GetInt(kKey);
+  return isOn == 1;
+}
 
 void DebugMode::SetIsOn(bool on) {
   if (!on && instance) instance->count_ = 0;
-  Preferences::SetInt(kKey, on);
+  Cached() = on ? 1 : 0;
+  Preferences::SetInt(kKey, Cached());
   Preferences::Flush();
   Log::Info("Debug mode is {}", on ? "ON" : "OFF");
   OnChanged.Emit(on);

@@ -22,6 +22,8 @@ class DebugMode final : public Component {
   /// One of the panel's buttons, which shows and hides the others. Optional.
   Ref<Toggle> showHideToggle;
 
+  /// Read from the saved preferences once in a run, so that deleting them leaves the mode as it is until the next
+  /// launch.
   static bool IsOn();
   static void SetIsOn(bool on);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "base/currency_type.h"
@@ -8,21 +9,22 @@ namespace molarkit {
 
 /// The settings that the remote config can change. They are saved, so the last fetched values also hold offline.
 ///
-/// A value with a valid range is read through a getter, which replaces a stored value outside it by a fallback.
+/// A value with a valid range is read through a getter, which replaces a stored value outside it by a fallback. A text
+/// may be null, as it may be in the save file.
 class GameConfigBase {
  public:
   /// The newest build that has passed store review.
   int bundleVersion = 999'999'999;
   /// Older app versions must update.
-  std::string forceVersion = "0.0.0";
+  std::optional<std::string> forceVersion = "0.0.0";
   bool inAppUpdate = true;
 
   // The first run.
   bool FTUE_Play = true;
-  std::string FTUE_Character = "Bunny";
+  std::optional<std::string> FTUE_Character = "Bunny";
   bool FTUE_CharacterSelect = false;
-  std::string FTUE_Level;
-  std::string FTUE_LevelVariant;
+  std::optional<std::string> FTUE_Level = "";
+  std::optional<std::string> FTUE_LevelVariant = "";
   int adShowInterFTUE = 1;
   int adShowBannerFTUE = 1;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
@@ -27,7 +28,12 @@ concept SavedRecord = requires(const T& record) {
 struct JsonArchive {
   void Member(const std::string& name, const auto& field) {
     const bool isRepeat = name.find('+') != name.npos;
-    if (!isRepeat) json[name.substr(name.find_first_not_of('_'))] = field;
+    if (!isRepeat) json[name.substr(name.find_first_not_of('_'))] = Json(field);
+  }
+
+  static nlohmann::ordered_json Json(const auto& value) { return value; }
+  static nlohmann::ordered_json Json(const std::optional<std::string>& text) {
+    return text ? nlohmann::ordered_json(*text) : nullptr;
   }
 
   nlohmann::ordered_json json;
@@ -182,8 +188,12 @@ class SaveFormat::Loader {
     }
   }
 
+  /// A null text stays null.
   void Member(std::string_view name, std::optional<std::string>& text) const {
-    if (const auto* value = Find<std::string>(name)) text = *value;
+    const NrbfValue* value = Find(name);
+    if (!value) return;
+    if (const auto* stored = std::get_if<std::string>(value)) text = *stored;
+    if (std::holds_alternative<std::monostate>(*value)) text.reset();
   }
 
   void Member(std::string_view name, CurrencyType& type) const {
@@ -194,10 +204,15 @@ class SaveFormat::Loader {
   }
 
  private:
+  const NrbfValue* Find(std::string_view name) const {
+    const auto member = std::ranges::find(object_.members, name, &NrbfMember::name);
+    return member == object_.members.end() ? nullptr : &member->value;
+  }
+
   template <class T>
   const T* Find(std::string_view name) const {
-    const auto member = std::ranges::find(object_.members, name, &NrbfMember::name);
-    return member == object_.members.end() ? nullptr : std::get_if<T>(&member->value);
+    const NrbfValue* value = Find(name);
+    return value ? std::get_if<T>(value) : nullptr;
   }
 
   const NrbfGraph& graph_;

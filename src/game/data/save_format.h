@@ -14,7 +14,8 @@ struct SaveFormat {
 
   static NrbfGraph ToGraph(const GameData& data);
 
-  /// Takes the members it knows by name. One that is missing, null or of another type keeps its default.
+  /// Takes the members it knows by name. One that is missing or of another type keeps its default, and so does a
+  /// null one, unless it is a text: that stays null.
   static GameData FromGraph(const NrbfGraph& graph);
 
   /// The config block's stored values on one line, for the log.

@@ -10,11 +10,12 @@
 
 namespace molarkit {
 
+/// Its texts, like every text of the save file, may be null.
 class PlayerDataBase {
  public:
-  std::string id;
-  std::string name;
-  std::string countryCode;
+  std::optional<std::string> id = "";
+  std::optional<std::string> name = "";
+  std::optional<std::string> countryCode = "";
 };
 
 /// The saved counters that any game keeps of its player. Setters report a changed value to analytics as a user

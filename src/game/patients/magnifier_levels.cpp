@@ -36,17 +36,42 @@ void Dentist_GauTruc_Manager::ItemCompeteReturnEvent() {
   CloseCloseUp({}, [this] { BringTrayForNextTask(); });
 }
 
-void MouthLastLevel::ItemCompeteReturnEvent() {
-  constexpr int kTraysInMouth = 2;
-  if (!IsTrayFinished()) return PatientLevel::ItemCompeteReturnEvent();
+int MouthLastLevel::CountFinishedTray() {
   Log::Info("doneCnt;{}", ++doneCnt_);
-  if (doneCnt_ < kTraysInMouth) return PatientLevel::ItemCompeteReturnEvent();
-  if (doneCnt_ == kTraysInMouth) return SendTrayOut([this] { StartMagnifier(); });
+  return doneCnt_;
+}
+
+void MouthLastLevel::BringMagnifier() {
+  SendTrayOut([this] { StartMagnifier(); });
+}
+
+void MouthLastLevel::CloseAndEnd() {
   CloseCloseUp({}, [this] { DoneGame(); });
 }
 
+void Dentist_Lion::ItemCompeteReturnEvent() {
+  if (!IsTrayFinished()) return PatientLevel::ItemCompeteReturnEvent();
+  const int done = CountFinishedTray();
+  if (done < kTraysInMouth) return PatientLevel::ItemCompeteReturnEvent();
+  if (done == kTraysInMouth) return BringMagnifier();
+  CloseAndEnd();
+}
+
+void Dentist_Lon_Manager::KinhLupPhatHien(KinhLupType type) {
+  state_ = State::ShowViemLoi;
+  MouthLastLevel::KinhLupPhatHien(type);
+}
+
 void Dentist_Lon_Manager::FirstStep() {
+  state_ = State::ShowMuiHoi;
   ShowMuiHoi([this] { KhayDungCuGoIn(); });
+}
+
+void Dentist_Lon_Manager::ItemCompeteReturnEvent() {
+  if (!IsTrayFinished()) return PatientLevel::ItemCompeteReturnEvent();
+  if (state_ == State::ShowViemLoi) return CloseAndEnd();
+  if (CountFinishedTray() == kTraysInMouth) return BringMagnifier();
+  PatientLevel::ItemCompeteReturnEvent();
 }
 
 }  // namespace molarkit

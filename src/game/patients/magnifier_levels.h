@@ -39,21 +39,40 @@ class Dentist_GauTruc_Manager final : public PatientLevel {
   State state_ = State::None;
 };
 
-/// A level of two trays that ends with the mouth magnifier and a tray in the mouth's close-up.
+/// A level of two trays, then the mouth magnifier and a tray in the mouth's close-up, which ends the level.
 class MouthLastLevel : public PatientLevel {
- private:
-  void ItemCompeteReturnEvent() override;
+ protected:
+  static constexpr int kTraysInMouth = 2;
 
+  /// Counts a finished tray and logs the count. Returns the count.
+  int CountFinishedTray();
+  /// Sends the tray out and hands the player the magnifier.
+  void BringMagnifier();
+  /// Sends the tray out, closes the close-up, and ends the level.
+  void CloseAndEnd();
+
+ private:
   int doneCnt_ = 0;
 };
 
-/// The lion.
-class Dentist_Lion final : public MouthLastLevel {};
-
-/// The pig, who has bad breath before the first tray.
-class Dentist_Lon_Manager final : public MouthLastLevel {
+/// The lion, who counts every finished tray: the third is the one in the close-up.
+class Dentist_Lion final : public MouthLastLevel {
  private:
+  void ItemCompeteReturnEvent() override;
+};
+
+/// The pig, who has bad breath before the first tray, and counts only the trays finished outside the close-up.
+class Dentist_Lon_Manager final : public MouthLastLevel {
+ public:
+  void KinhLupPhatHien(KinhLupType type) override;
+
+ private:
+  enum class State { None, ShowMuiHoi, ShowViemLoi };
+
   void FirstStep() override;
+  void ItemCompeteReturnEvent() override;
+
+  State state_ = State::None;
 };
 
 }  // namespace molarkit

@@ -30,6 +30,11 @@ void Dentis_Set1::ItemCompeteReturnEvent() {
   SetLevel::ItemCompeteReturnEvent();
 }
 
+void Dentis_Set1::KinhLupPhatHien(KinhLupType type) {
+  SetLevel::KinhLupPhatHien(type);
+  StartFood();
+}
+
 void Dentis_Set2::AddListVetBan() {
   Prescribe(Plaque, Pick(2, {"t_07", "t_06"}), {mayXitMangBam});
   Prescribe(Stain, Pick(2), {banChai});

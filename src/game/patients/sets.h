@@ -6,6 +6,10 @@ namespace molarkit {
 
 /// Stains and tartar on crooked teeth, a coated tongue and stuck food.
 class Dentis_Set1 final : public SetLevel {
+ public:
+  /// Also starts the food again.
+  void KinhLupPhatHien(KinhLupType type) override;
+
  private:
   enum class State { None, ShowLuoi };
 

@@ -110,6 +110,15 @@ TEST_F(DataManagerTest, ForcesAnUpdateOnlyToAGreaterVersion) {
     DataManager::GameConfig()->forceVersion = version;
     EXPECT_EQ(DataManager::IsForceUpdate(), forced) << version;
   }
+
+  // A null version is an empty one.
+  DataManager::GameConfig()->forceVersion = std::nullopt;
+  const int failures = TimesLogged("is not a version");
+  EXPECT_FALSE(DataManager::IsForceUpdate());
+  EXPECT_EQ(TimesLogged("is not a version"), failures + 1);
+  DataManager::GameConfig()->inAppUpdate = false;
+  EXPECT_FALSE(DataManager::IsForceUpdate());
+  EXPECT_EQ(TimesLogged("is not a version"), failures + 1);
 }
 
 TEST_F(DataManagerTest, IsInReviewWhileTheConfigKnowsOnlyOlderBuilds) {

@@ -13,7 +13,7 @@
 namespace molarkit {
 namespace {
 
-constexpr const char* kSamples[] = {"default.gd", "filled.gd", "extra-members.gd"};
+constexpr const char* kSamples[] = {"default.gd", "filled.gd", "extra-members.gd", "null-texts.gd"};
 
 std::string Sample(const std::string& name) { return Files::Read("data/saves/" + name).value(); }
 
@@ -91,6 +91,15 @@ TEST(SaveFormatTest, KeepsTheDefaultOfWhatIsNullMissingOrOfAnotherType) {
   EXPECT_EQ(data.userData->name, "YOU");
   EXPECT_EQ(data.userData->totalWin, 0);
   EXPECT_EQ(data.userData->totalComplete, 1007);
+}
+
+TEST(SaveFormatTest, ANullTextStaysNullAndIsWrittenBackAsNull) {
+  const GameData data = Load(Sample("null-texts.gd"));
+  EXPECT_EQ(data.userData->name, std::nullopt);
+  EXPECT_EQ(data.gameConfig->forceVersion, std::nullopt);
+  EXPECT_EQ(data.userData->countryCode, "");
+  EXPECT_EQ(Contents(Store(data)), Contents(Sample("null-texts.gd")));
+  EXPECT_THAT(SaveFormat::ToJson(*data.gameConfig), testing::HasSubstr(R"("forceVersion":null,)"));
 }
 
 TEST(SaveFormatTest, EitherCopyOfARepeatedMemberIsEnough) {

@@ -6,6 +6,7 @@
 #include "game/patients/problems.h"
 #include "game/treatment/mouth/chipped_tooth.h"
 #include "game/treatment/mouth/food_scrap.h"
+#include "game/treatment/mouth/stuck_food.h"
 #include "game/treatment/mouth/tooth_mark.h"
 #include "support/level_test.h"
 
@@ -100,6 +101,15 @@ TEST_F(SetsTest, Set4) {
 
 TEST_F(SetsTest, Set5) {
   ExpectPicks("Set5", {kTwoPlaques, kThreeStains, {Crack, 3, {&S::tuypKemKhuTrung, &S::mayDanhBong}}});
+}
+
+TEST_F(SetsTest, Set0StartsItsFoodAgainWhenTheMagnifierFindsTheTongue) {
+  Open("Set0");
+  ASSERT_FALSE(All<Xuong>().empty());
+  for (Xuong* food : All<Xuong>()) food->canInteract = false;
+  FindWith(SkipTo<KinhLup>());
+  WaitUntil([] { return Level().luoiBanDetail->IsActive(); });
+  for (const Xuong* food : All<Xuong>()) EXPECT_TRUE(food->canInteract);
 }
 
 TEST_F(SetsTest, PickWithNoAllowedToothLogsAnErrorAndGoesOn) {
