@@ -1,9 +1,15 @@
 #include "playtest/dentist.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/draw/camera.h"
 #include "engine/physics/box_collider.h"
 #include "engine/scene/live_list.h"
+#include "game/data/real_time_data.h"
 #include "game/treatment/item.h"
+#include "game/treatment/level_flow.h"
 #include "game/ui/level_panel.h"
 #include "playtest/sight.h"
 #include "playtest/stage.h"
@@ -19,15 +25,66 @@ constexpr float kImpatience = 0.03f, kWrongInstrument = 0.2f, kDaydream = 0.08f;
 /// A hint comes after four seconds and pulses for two.
 constexpr float kShortestDaydream = 3.5f, kLongestDaydream = 9;
 
+/// What the dawdler leaves on the level's clock for its last task, by its pace. That task and the tray's way out take
+/// the careful hand between 4 and 28 s, so the result is 2 stars, 1, and 1 with the clock at 0.
+constexpr int kSecondsLeftForLastTask[] = {60, 30, 0};
+/// More than most tasks take the careful hand, so that the idles before the last task leave it room to wait for its
+/// mark on the clock.
+constexpr float kSecondsPerTask = 15;
+/// The level goes on after its clock has run out.
+constexpr float kShortestOvertime = 5, kLongestOvertime = 30;
+
 }  // namespace
 
+Pace PaceOf(std::uint64_t seed) { return static_cast<Pace>((seed + 2) % 3); }
+
+int StarsOf(Pace pace) { return pace == Pace::TwoStars ? 2 : 1; }
+
 Dentist::Dentist(Stage& stage, Finger& finger, Style style, std::uint64_t seed)
-    : stage_(stage), finger_(finger), style_(style), dice_(seed) {}
+    : stage_(stage), finger_(finger), style_(style), dice_(seed), pace_(PaceOf(stage.Options().seed)) {}
+
+float Dentist::LongestIdle(Style style) {
+  return style == Style::Dawdler ? static_cast<float>(LevelPanel::kLevelSeconds) + kLongestOvertime : 0;
+}
 
 void Dentist::TakeTurn() {
   const std::vector<Item*> useful = UsefulItems();
   if (useful.empty()) return style_ == Style::Clumsy && dice_.Chance(kImpatience) ? GrabAnything() : stage_.Step();
-  style_ == Style::Careful ? Use(stage_, finger_, useful.front()) : TakeClumsyTurn(*dice_.Pick(useful));
+  if (style_ == Style::Clumsy) return TakeClumsyTurn(*dice_.Pick(useful));
+  if (style_ == Style::Dawdler) {
+    // Its next task is the one that the HUD shows, which the level moves on to by itself once the bar is full.
+    if (LevelPanel::instance->TaskProgress() >= 1) return stage_.Step();
+    if (Dawdle()) return;
+  }
+  Use(stage_, finger_, useful.front());
+}
+
+bool Dentist::Dawdle() {
+  const Sprite* icon = LevelPanel::instance->TaskIcon();
+  if (!icon || std::exchange(idledFor_, icon) == icon) return false;
+  if (!plan_) plan_ = PlannedTasks(*DentistManagerBase::instance);
+  const auto task = std::ranges::find(plan_->begin() + static_cast<std::ptrdiff_t>(nextTask_), plan_->end(), icon,
+                                      [](const PlannedTask& each) { return IconOf(each.icon); });
+  if (task == plan_->end() || task->inPassing) return false;
+  const bool isFirst = std::none_of(plan_->begin(), task, [](const PlannedTask& each) { return !each.inPassing; });
+  nextTask_ = static_cast<size_t>(task - plan_->begin()) + 1;
+  if (isFirst) return false;
+
+  const int mark = kSecondsLeftForLastTask[static_cast<size_t>(pace_)];
+  const auto tasksAfter =
+      std::count_if(task + 1, plan_->end(), [](const PlannedTask& each) { return !each.inPassing; });
+  if (tasksAfter == 0) {
+    stage_.WaitFor(
+        fmt::format("the clock to come down to {} s", mark), [mark] { return RealTimeData::CompleteLevelTime <= mark; },
+        LevelPanel::kLevelSeconds + 1);
+    if (pace_ == Pace::ClockOut) stage_.Wait(dice_.Real(kShortestOvertime, kLongestOvertime));
+    return true;
+  }
+  const float spare =
+      static_cast<float>(RealTimeData::CompleteLevelTime - mark) - kSecondsPerTask * static_cast<float>(tasksAfter + 1);
+  // Less than the share of each idle to come, so that the clock never passes the mark before the last task.
+  if (spare > 0) stage_.Wait(spare / static_cast<float>(tasksAfter) * dice_.Real(0.2f, 0.9f));
+  return true;
 }
 
 void Dentist::TakeClumsyTurn(Item& useful) {

@@ -38,8 +38,9 @@ void SetSeeds(Request& request, std::string_view text) {
 }
 
 void DeclareOptions(CLI::App& commandLine, Request& request) {
-  const auto setStyle = [&](const std::string& name) {
-    request.run.style = name == "clumsy" ? Style::Clumsy : Style::Careful;
+  const std::vector<std::string> styles(std::begin(kStyleNames), std::end(kStyleNames));
+  const auto setStyle = [&request, styles](const std::string& name) {
+    request.run.style = static_cast<Style>(std::ranges::find(styles, name) - styles.begin());
   };
   const auto setSeeds = [&](const std::string& text) { SetSeeds(request, text); };
   const auto setSize = [&](const std::string& text) {
@@ -47,10 +48,9 @@ void DeclareOptions(CLI::App& commandLine, Request& request) {
     if (!size) throw CLI::ValidationError("--size", "expected a width and a height such as 1280x720");
     request.run.screenSize = *size;
   };
-  commandLine.add_option_function<std::string>("--style", setStyle, "The player")
-      ->check(CLI::IsMember({"careful", "clumsy"}));
+  commandLine.add_option_function<std::string>("--style", setStyle, "The player")->check(CLI::IsMember(styles));
   commandLine.add_option_function<std::string>("--seeds", setSeeds, "One run for each")->type_name("A-B");
-  commandLine.add_option_function<std::string>("--size", setSize, "The screen's size")->type_name("WxH");
+  commandLine.add_option_function<std::string>("--size", setSize, "The window's size")->type_name("WxH");
   commandLine.add_option("--shots", request.run.shotsDir, "Save a screenshot of every step")->type_name("DIR");
   commandLine.add_flag("--faults", request.run.faults, "The outside services answer late or fail");
   commandLine.add_option("--jobs", request.atOnce, "Runs at a time")->check(CLI::PositiveNumber);

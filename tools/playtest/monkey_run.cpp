@@ -9,7 +9,9 @@
 namespace molarkit::playtest {
 namespace {
 
-constexpr Vec2i kSizes[] = {{1280, 720}, {960, 720}, {1680, 720}, {640, 360}, {2560, 1080}, {720, 720}, {600, 900}};
+/// Of the window. The last three are squarer or wider than any screen, and the game gets what they show in the middle.
+constexpr Vec2i kSizes[] = {{1280, 720},  {960, 720}, {1680, 720}, {640, 360},
+                            {2560, 1080}, {720, 720}, {600, 900},  {3840, 1080}};
 constexpr float kFrameRates[] = {60, 60, 60, 30, 144, 12, 4};
 /// For each of a pause, a resize and a change of the frame rate.
 constexpr float kSecondsBetweenMishaps = 25;

@@ -2,8 +2,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/ref.h"
+#include "playtest/task_plan.h"
 
 namespace molarkit {
 class Sprite;
@@ -17,7 +19,17 @@ class Stage;
 /// just full, and it takes the level's screenshots.
 class Referee final : public Tracked {
  public:
-  explicit Referee(Stage& stage);
+  /// `idleSeconds`: the longest that the player waits on purpose, which is no stall.
+  explicit Referee(Stage& stage, float idleSeconds = 0);
+  /// Watches from the level's opening, and also fails the run as soon as the HUD shows a task that is not the next of
+  /// `plan`.
+  Referee(Stage& stage, std::vector<PlannedTask> plan, float idleSeconds);
+
+  /// Once the level is won: fails the run when a task of the plan has not been shown.
+  void ExpectEveryTask() const;
+  /// The task icons that the HUD has shown, in order. A task that comes back after a gap before its bar is full is
+  /// the same task shown again, and is named once.
+  std::vector<std::string> Tasks() const;
 
  private:
   struct Task {
@@ -30,13 +42,21 @@ class Referee final : public Tracked {
   };
 
   void Watch();
+  /// True when the task on the HUD is a new one.
+  bool Follow(const Sprite* icon, float progress);
+  void Begin(const Sprite* icon);
   void WatchTask(Task& task);
-  void Judge(const Task& task) const;
+  void Judge(size_t index) const;
   void ShootBadBreath();
   std::string DescribeStall() const;
+  std::string DescribeMismatch() const;
 
   Stage& stage_;
-  std::optional<Task> task_;
+  std::optional<std::vector<PlannedTask>> plan_;
+  double patience_;
+  std::vector<Task> tasks_;
+  /// The last task is on the HUD, and its judgement waits for it to leave for good.
+  bool isShown_ = false, isJudged_ = true;
   double lastProgressAt_;
   double stenchSeconds_ = 0;
 };

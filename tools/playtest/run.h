@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -11,7 +12,9 @@
 
 namespace molarkit::playtest {
 
-enum class Style { Careful, Clumsy };
+enum class Style { Careful, Clumsy, Dawdler };
+/// As the command line and the reports spell them.
+inline constexpr std::string_view kStyleNames[] = {"careful", "clumsy", "dawdler"};
 
 /// The conditions of one run. The same conditions give the same run.
 struct RunOptions {
@@ -19,6 +22,7 @@ struct RunOptions {
   std::string name;
   std::uint64_t seed = 1;
   Style style = Style::Careful;
+  /// The window's. The game gets the part of it that a window of that size shows in its middle.
   Vec2i screenSize{1280, 720};
   /// The outside services answer late or fail.
   bool faults = false;
@@ -27,7 +31,7 @@ struct RunOptions {
 };
 
 /// What a run has measured, in the order of its report.
-using Figures = std::vector<std::pair<std::string, std::variant<int, double, std::string>>>;
+using Figures = std::vector<std::pair<std::string, std::variant<int, double, std::string, std::vector<std::string>>>>;
 
 /// The game has not behaved as it must. It ends the run.
 class Failure : public std::runtime_error {

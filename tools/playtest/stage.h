@@ -18,7 +18,7 @@ class Display;
 namespace molarkit::playtest {
 
 /// The real game, without a window, on a fresh data folder. Time passes only in the calls that say so, and each of
-/// those throws a `Failure` when the game has logged an exception or an error.
+/// those throws a `Failure` when the game has logged an exception, or an error that no service told to fail explains.
 class Stage final : public Tracked {
  public:
   explicit Stage(RunOptions options, const content::GameOptions& game = {});
@@ -38,7 +38,8 @@ class Stage final : public Tracked {
   /// The real seconds that all frames so far have stood for.
   double Now() const { return now_; }
 
-  void Resize(Vec2i size);
+  /// The game gets the screen that a window of that size shows in its middle, as it would on a desktop.
+  void Resize(Vec2i window);
   /// Minimises the window and restores it.
   void Interrupt();
   /// Quits in good order, and launches the game again on the same data.

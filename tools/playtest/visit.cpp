@@ -6,6 +6,7 @@
 #include "engine/draw/camera.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
 #include "game/clinic/camera_follow.h"
 #include "game/clinic/dentist_home.h"
 #include "game/clinic/player_at_home.h"
@@ -20,11 +21,14 @@
 #include "playtest/dentist.h"
 #include "playtest/referee.h"
 #include "playtest/stage.h"
+#include "playtest/task_plan.h"
 
 namespace molarkit::playtest {
 namespace {
 
 constexpr int kAllStars = 3;
+/// The result's stars: three with a minute left on the clock, two with half of one, and one otherwise.
+constexpr int kSecondsLeftForThreeStars = 60, kSecondsLeftForTwoStars = 30;
 constexpr double kLongestFetch = 12;
 /// Long enough for a boot on which every service is late.
 constexpr float kLongestWayToClinic = 180;
@@ -56,6 +60,38 @@ void WaitThroughPrompts(Stage& stage, Finger& finger, std::string_view awaited, 
     return !AnswerPrompt(stage, finger) && condition();
   };
   stage.WaitFor(awaited, isOver, maxSeconds);
+}
+
+int StarsEarned(int secondsLeft) {
+  if (secondsLeft >= kSecondsLeftForThreeStars) return kAllStars;
+  return secondsLeft >= kSecondsLeftForTwoStars ? 2 : 1;
+}
+
+/// The stars that the result screen shows, once it has checked them and all else that it shows.
+int ReadResult(int starsBefore) {
+  const EndGamePanel& panel = *LevelPanel::instance->endGamePanel;
+  const int left = RealTimeData::CompleteLevelTime;
+  int stars = 0;
+  for (const Node* star : panel.starTf->Children()) stars += star->IsActive();
+  Expect(stars == StarsEarned(left) && stars == panel.OriginalStar(),
+         fmt::format("the result shows {} stars for {} s left", stars, left));
+  Expect(PlayerData::StarAmount() == starsBefore + stars, "the stars shown are not those that were given");
+  Expect(panel.curStarTxt->Text() == std::to_string(PlayerData::StarAmount()),
+         fmt::format("the result shows {} stars in all, not {}", panel.curStarTxt->Text(), PlayerData::StarAmount()));
+  Expect(panel.finishTimeTxt->Text() == fmt::format("{}.00", left),
+         fmt::format("the result shows {} as the time left, not {} s", panel.finishTimeTxt->Text(), left));
+  Expect(panel.fill->IsActive() == (left > 0), fmt::format("the bar of the time left is {} with {} s left",
+                                                           panel.fill->IsActive() ? "filled" : "empty", left));
+  return stars;
+}
+
+/// Takes turns until the level is won, and answers whatever covers it.
+void TakeTurnsToWin(Stage& stage, Finger& finger, Style style) {
+  Dentist dentist(stage, finger, style, stage.Options().seed + static_cast<std::uint64_t>(Time::Frame()));
+  while (!IsLevelWon()) {
+    const bool isCovered = !Input::UiHitsAt(WholeScreen().Centre()).empty();
+    if (!isCovered || !AnswerPrompt(stage, finger)) dentist.TakeTurn();
+  }
 }
 
 void DragIntoView(Finger& finger, const Node& node) {
@@ -126,35 +162,34 @@ void CallPatient(Stage& stage, Finger& finger, const PlayerAtHome& patient) {
 }
 
 void PlayToWin(Stage& stage, Finger& finger, Style style) {
-  const Referee referee(stage);
-  Dentist dentist(stage, finger, style, stage.Options().seed + static_cast<std::uint64_t>(Time::Frame()));
-  while (!IsLevelWon()) {
-    const bool isCovered = !Input::UiHitsAt(WholeScreen().Centre()).empty();
-    if (!isCovered || !AnswerPrompt(stage, finger)) dentist.TakeTurn();
-  }
+  const Referee referee(stage, Dentist::LongestIdle(style));
+  TakeTurnsToWin(stage, finger, style);
 }
 
 Result Treat(Stage& stage, Finger& finger, Style style) {
   const int starsBefore = PlayerData::StarAmount(), treatedBefore = PlayerData::CompleteDentistAmount();
+  const Referee referee(stage, PlannedTasks(*DentistManagerBase::instance), Dentist::LongestIdle(style));
   stage.Wait(1);
   stage.Shoot("chair");
-  PlayToWin(stage, finger, style);
+  TakeTurnsToWin(stage, finger, style);
+  referee.ExpectEveryTask();
   stage.Wait(2.5f);
   stage.Shoot("cheer");
   stage.WaitFor("the result", IsResultShown);
 
-  const Result result{.stars = LevelPanel::instance->endGamePanel->OriginalStar(),
-                      .seconds = LevelPanel::kLevelSeconds - RealTimeData::CompleteLevelTime};
+  const Result result{.stars = ReadResult(starsBefore),
+                      .seconds = LevelPanel::kLevelSeconds - RealTimeData::CompleteLevelTime,
+                      .secondsLeft = RealTimeData::CompleteLevelTime,
+                      .tasks = referee.Tasks()};
   const int wins = PlayerData::CompleteDentistAmount() - treatedBefore;
   Expect(wins == 1, fmt::format("the level was won {} times", wins));
-  Expect(PlayerData::StarAmount() == starsBefore + result.stars, "the stars shown are not those that were given");
   Expect(style != Style::Careful || result.stars == kAllStars,
          fmt::format("the careful player took {} s, and got {} stars", result.seconds, result.stars));
   return result;
 }
 
 void LeaveResult(Stage& stage, Finger& finger, Style style) {
-  if (style == Style::Careful) {
+  if (style != Style::Clumsy) {
     stage.WaitFor("the way out of the result", [&] {
       return !IsResultShown() || (!AnswerPrompt(stage, finger) && Answer(stage, finger, "NoThanksButton"));
     });
@@ -167,7 +202,7 @@ Result TreatNextPatient(Stage& stage, Finger& finger, Style style) {
   SettleInClinic(stage, finger);
   const auto& waiting = DentistHome::instance->curRoom->Patients();
   Expect(!waiting.empty(), "the clinic has come to rest on an empty floor");
-  CallPatient(stage, finger, style == Style::Careful ? *waiting.front() : *waiting.back());
+  CallPatient(stage, finger, style == Style::Clumsy ? *waiting.back() : *waiting.front());
   const Result result = Treat(stage, finger, style);
   LeaveResult(stage, finger, style);
   return result;

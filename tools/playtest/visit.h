@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/data/level_id.h"
 #include "playtest/finger.h"
 #include "playtest/run.h"
@@ -13,8 +16,11 @@ namespace molarkit::playtest {
 
 struct Result {
   int stars = 0;
-  /// What the level's clock has counted.
+  /// What the level's clock has counted, and what it had left.
   int seconds = 0;
+  int secondsLeft = 0;
+  /// The tasks that the HUD has shown, in order.
+  std::vector<std::string> tasks;
 };
 
 bool IsBooting();
@@ -35,7 +41,8 @@ void SettleInClinic(Stage& stage, Finger& finger);
 void CallPatient(Stage& stage, Finger& finger, const PlayerAtHome& patient);
 /// From any moment of a level to its win, under the eyes of a `Referee`.
 void PlayToWin(Stage& stage, Finger& finger, Style style);
-/// Plays a level from its opening to the result screen, and checks the result.
+/// Plays a level from its opening to the result screen, and checks that the HUD has shown every task of the level in
+/// its order, and that the result screen shows and gives the stars that the time left has earned.
 Result Treat(Stage& stage, Finger& finger, Style style);
 /// From the result screen back to the clinic. The clumsy player waits for that to happen by itself.
 void LeaveResult(Stage& stage, Finger& finger, Style style);
