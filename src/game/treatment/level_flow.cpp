@@ -134,6 +134,7 @@ void DentistManagerBase::KhayDungCuGoIn() {
   const ItemsOnKhay* tray = &itemsOnKhays.at(static_cast<size_t>(itemsOnKhayId_));
   if (std::exchange(itemsOnKhayCheck_, tray) == tray) return;
   trayLatched_ = false;
+  earlyProgress_ = 0;  // A step of the level's own may already be at work for the tray's first task.
   khayDungCu->GoIn(tray->items, tray->id, [this, tray] {
     for (const auto& item : tray->items) item->StartGame();
     OpenTask();

@@ -118,7 +118,8 @@ class DentistManagerBase : public Component {
   const ItemsOnKhay* itemsOnKhayCheck_ = nullptr;
   /// From the return that finds a tray finished until the next tray is sent in, so that none is finished twice.
   bool trayLatched_ = false;
-  /// From a task's opening until its bar is shown: what a quick hand has done meanwhile, which is not for the old bar.
+  /// From a task's opening, or from its tray's sending in, until its bar is shown: what a quick hand has done
+  /// meanwhile, which is not for the old bar and would be lost on an empty one.
   std::optional<int> earlyProgress_;
   bool isWon_ = false;
 };

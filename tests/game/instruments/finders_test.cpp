@@ -1,3 +1,4 @@
+#include "game/data/game_sprites.h"
 #include "game/instruments/magnifier.h"
 #include "game/instruments/syringe.h"
 #include "game/instruments/xray.h"
@@ -91,6 +92,15 @@ TEST_F(FindersTest, FindBeforeTheTrayHasArrivedIsReportedOnce) {
     const auto& trays = Level().itemsOnKhays;
     const auto own = std::ranges::find_if(trays, [&](const auto& tray) { return tray.items.front() == &finder; });
     const Item& next = *own[1].items.front();
+    const auto& tasks = Level().itemsCanInteract;
+    const auto task = std::ranges::find_if(tasks, [&](const auto& each) { return each.items.front() == &finder; });
+    const Sprite* icon = GameSprites::Instance->GetItemSprite(task->itemType);
+    float bar = 0;
+    WaitUntil([&] {
+      if (LevelPanel::instance->TaskIcon() == icon) bar = LevelPanel::instance->TaskProgress();
+      return next.CanInteract();
+    });
+    EXPECT_EQ(bar, 1) << "the find has not filled the bar of its task";
     WaitForTurn(next);
     Play(10);
     EXPECT_TRUE(next.GetNode().IsActiveInTree()) << "a second report has sent its tray away";
