@@ -4,6 +4,7 @@
 #include <map>
 
 #include "content/game.h"
+#include "engine/animation/skeleton.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/sprite_renderer.h"
 #include "engine/input/input.h"
@@ -18,6 +19,12 @@
 #include "support/engine_test.h"
 
 namespace molarkit {
+
+/// Where a bone of the patient is in the world now, found afresh. Nothing when there is no such bone.
+inline std::optional<Vec2> BonePosition(Skeleton& patient, std::string_view boneName) {
+  const Bone* bone = patient.FindBone(boneName);
+  return bone ? std::optional(patient.WorldPosition(*bone)) : std::nullopt;
+}
 
 /// The whole game, opened on one level, with a finger for its instruments and a way to skip its tasks.
 class LevelTest : public EngineTest {

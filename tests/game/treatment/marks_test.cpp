@@ -5,7 +5,6 @@
 #include "game/treatment/mouth/chipped_tooth.h"
 #include "game/treatment/mouth/dirty_tongue.h"
 #include "game/treatment/mouth/gum_wound.h"
-#include "game/treatment/mouth/jaw.h"
 #include "game/treatment/mouth/sores.h"
 #include "game/treatment/mouth/tooth_mark.h"
 #include "support/level_test.h"

@@ -2,7 +2,6 @@
 
 #include "engine/animation/skeleton.h"
 #include "game/instruments/toothbrush.h"
-#include "game/treatment/mouth/jaw.h"
 #include "support/level_test.h"
 
 namespace molarkit {

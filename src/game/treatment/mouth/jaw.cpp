@@ -23,9 +23,4 @@ const Bone& BoneRef::Held() const {
 Vec2 BoneRef::Position() const { return skeleton_->WorldPosition(Held()); }
 Vec2 BoneRef::Scale() const { return Held().WorldScale(); }
 
-std::optional<Vec2> BonePosition(Skeleton& patient, std::string_view boneName) {
-  BoneRef bone;
-  return bone.Find(patient, boneName) ? std::optional(bone.Position()) : std::nullopt;
-}
-
 }  // namespace molarkit

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -34,8 +33,5 @@ class BoneRef {
   Ref<Skeleton> skeleton_;
   Bone* bone_ = nullptr;
 };
-
-/// Where a bone of the patient is in the world now. Nothing when there is no such bone.
-std::optional<Vec2> BonePosition(Skeleton& patient, std::string_view boneName);
 
 }  // namespace molarkit
